@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QTableView>
+
+#include <functional>
+
+class StringGridModel;
+class StringGridDelegate;
+
+// A grid of texts with a fixed row 0 (column headers) and a fixed column 0
+// (row labels). The fixed cells are the view's own headers, so they stay in
+// place while the data cells scroll. Every cell keeps its text when its row is
+// hidden by a smaller row count.
+//
+// Cells are addressed (column, row) from 0, fixed cells included:
+// (c, 0) is the header of column c, (0, r) the label of row r, (0, 0) the
+// corner, which is stored but never shown.
+class StringGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // Called for every character typed into the grid or into an open cell
+    // editor, also the one that opens the editor. The filter may replace the
+    // character, or set it to QChar(0) to discard it. Pasted text and text the
+    // program writes are not filtered.
+    using KeyFilter = std::function<void(QChar& key)>;
+
+    // The row count includes the fixed row 0; rowCount = 4 shows three data rows.
+    StringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // Text of any cell, shown or hidden; empty outside the stored cells.
+    Q_INVOKABLE QString cell(int column, int row) const;
+    // Writes any cell, also in hidden rows. Rows up to at least 10 can always
+    // be written; writes to rows beyond the store enlarge it. Writes to a
+    // column outside the grid or a negative row are ignored.
+    Q_INVOKABLE void setCell(int column, int row, const QString& text);
+
+    // Shown rows including the fixed row 0.
+    Q_INVOKABLE int rowCount() const;
+    // Hides or shows rows; every text is kept. At least row 0 stays.
+    Q_INVOKABLE void setRowCount(int rows);
+    int columnCount() const;
+
+    // One width per column, column 0 included.
+    void setColumnWidths(const QList<int>& pixels);
+    void setDefaultRowHeight(int pixels);
+
+    // Rectangle of a cell in this widget's coordinates (not the viewport's),
+    // as it is placed at the current scroll position. Data cells receive mouse
+    // events through viewport(): map with viewport()->mapFrom(grid, point).
+    QRect cellRect(int column, int row) const;
+
+    void setKeyFilter(KeyFilter filter);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class StringGridDelegate;
+
+    // Applies the key filter to the text of a typed key. Returns false when
+    // the character was discarded.
+    bool filterTypedText(QString& text) const;
+    // Moves the current cell to the next / previous data cell, row by row,
+    // wrapping around at the ends.
+    void moveToNeighbourCell(bool forward);
+    void applyColumnWidths();
+
+    StringGridModel* model_;
+    StringGridDelegate* delegate_;
+    KeyFilter keyFilter_;
+    QList<int> columnWidths_;
+    int rowHeight_ = 24;
+};
