@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/checked_real.h"
+
+// One load and the section of line that leads to it: row 1's section runs
+// from the feed point to load 1, row i's from load i-1 to load i.
+struct TLeitungsAbschnitt {
+  CheckedReal Strom;               // A, after the simultaneity factor
+  CheckedReal Laenge;              // m
+  CheckedReal CosPhi;
+  CheckedReal SinPhi;
+  CheckedReal Iw;                  // A, active current of the load
+  CheckedReal Ibl;                 // A, reactive current of the load
+  CheckedReal IAbschnitt;          // A, current carried by the section
+  CheckedReal IAbschnittM;         // A·m
+  CheckedReal IAbschnittQuadrat;   // A², power-loss mode only
+  CheckedReal IAbschnittQuadratM;  // A²·m, power-loss mode only
+  CheckedReal Leistung;            // W, power-loss mode only
+};
+
+// The working values of one run; nothing of them outlives it.
+struct TBerechnungsWerte {
+  int Anzahl = 0;
+  std::vector<TLeitungsAbschnitt> Abschnitt;  // indexed 1..Anzahl, element 0 unused
+
+  CheckedReal Spannung;            // V
+  CheckedReal SummeIw;             // A
+  CheckedReal SummeIbl;            // A
+  CheckedReal MomentIw;            // A·m
+  CheckedReal MomentIQuadrat;      // A²·m
+  CheckedReal Iges;                // A
+  CheckedReal CosPhiGes;
+  CheckedReal UvMax;               // V
+  CheckedReal Pges;                // W
+  CheckedReal PvMax;               // W
+  CheckedReal QuerschnittVerlust;  // mm², unrounded
+  CheckedReal QuerschnittStrom;    // mm²
+  CheckedReal Querschnitt;         // mm², standard size to be laid
+  CheckedReal SicherungsGrenze;    // A
+  CheckedReal Nennstrom;           // A
+  CheckedReal Uv;                  // V
+  CheckedReal Pv;                  // W
+
+  TLeitungsAbschnitt& operator[](int i) { return Abschnitt[static_cast<std::size_t>(i)]; }
+};
+
+// The constants of the formulas.
+namespace konstanten {
+inline constexpr Extended Leitfaehigkeit = 56;  // m/(Ω·mm²), copper
+inline constexpr Extended Prozent = 0.01L;      // nearest extended to 0.01
+// √3 as the extended square root of 3, computed at run time.
+CheckedReal Wurzel3();
+}  // namespace konstanten

@@ -1,0 +1,47 @@
+#include "tables/nachschlagen.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<Extended, 15> NormQuerschnitteMm2 = {
+    0.75L, 1, 1.5L, 2.5L, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150};
+
+// Without 10, 50 and 200 A: a bound of those values comes back unchanged.
+constexpr std::array<Extended, 12> SicherungenA = {13, 16, 20, 25, 32, 35, 40, 63, 80, 100, 125, 160};
+
+}  // namespace
+
+Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor) {
+  int k = 1;
+  Extended v = Zeile[1] * Faktor;
+  while (Betriebsstrom > v && k < TabellenSpalten) {
+    ++k;
+    v = Zeile[k] * Faktor;
+  }
+  return v > 0 ? Querschnitte[k] : 0;
+}
+
+Extended WertBeiQuerschnitt(const TTabellenZeile& Zeile, Extended Leiterquerschnitt) {
+  int k = 1;
+  while (Querschnitte[k] != Leiterquerschnitt && k < TabellenSpalten) ++k;
+  return Zeile[k];
+}
+
+std::string VerlegeartKennung(int Index) {
+  static const std::array<const char*, 6> Kennungen = {"A1", "A2", "B1", "B2", "C", "E"};
+  if (Index < 0 || Index >= static_cast<int>(Kennungen.size())) return "";
+  return Kennungen[static_cast<std::size_t>(Index)];
+}
+
+Extended NormQuerschnitt(Extended Leiterquerschnitt) {
+  for (Extended S : NormQuerschnitteMm2)
+    if (Leiterquerschnitt <= S) return S;
+  return NormQuerschnitteMm2.back();
+}
+
+Extended SicherungsNennstrom(Extended SicherungsGrenze, Extended Betriebsstrom) {
+  for (Extended R : SicherungenA)
+    if (Betriebsstrom <= R && R <= SicherungsGrenze) return R;
+  return SicherungsGrenze;
+}
