@@ -57,6 +57,9 @@ public:
 
     void setKeyFilter(KeyFilter filter);
 
+    // True while a cell editor is open.
+    bool isEditing() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -18,6 +18,9 @@ public:
 
     UpDown(int minimum, int maximum, int step, int position, QWidget* parent = nullptr);
 
+    // 25 x 33 px; the arrow buttons share whatever size the control gets.
+    QSize sizeHint() const override;
+
     int position() const;
     // Program change: silent, clamped to minimum..maximum.
     void setPosition(int position);
@@ -31,7 +34,7 @@ signals:
     void clicked(UpDown::Button button);
 
 private:
-    void step(Button button);
+    void advance(Button button);
 
     int minimum_;
     int maximum_;
