@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include <utility>
+
+#include "ui/error_reporter.h"
+
+// Records handler errors instead of showing the modal box, for as long as it
+// lives; the reporter it replaced comes back afterwards.
+class RecordingReporter : public ErrorReporter {
+ public:
+  RecordingReporter() : previous_(ErrorReporter::install(this)) {}
+  ~RecordingReporter() override { ErrorReporter::install(previous_); }
+  RecordingReporter(const RecordingReporter&) = delete;
+  RecordingReporter& operator=(const RecordingReporter&) = delete;
+
+  void report(const QString& message) override { messages_.append(message); }
+
+  // The messages recorded so far; they count as expected from now on.
+  QStringList take() { return std::exchange(messages_, {}); }
+
+ private:
+  ErrorReporter* previous_;
+  QStringList messages_;
+};

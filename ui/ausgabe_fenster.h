@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/berechnung.h"
+
+class QListWidget;
+class StringGrid;
+
+// The calculation's output operations on the window: the report lines go to
+// the report list, the cells to the output grid.
+class TFensterAusgabe : public TErgebnisAusgabe {
+ public:
+  TFensterAusgabe(QListWidget& Liste, StringGrid& Tabelle);
+
+  void BerichtLeeren() override;
+  void BerichtZeile(const std::string& Text) override;
+  void AusgabeZelle(int Spalte, int Zeile, const std::string& Text) override;
+
+ private:
+  QListWidget& Bericht;
+  StringGrid& Gitter;
+};

@@ -1,0 +1,33 @@
+#include "ui/error_reporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/app_setup.h"
+
+namespace {
+
+ErrorReporter* installedReporter = nullptr;
+
+}  // namespace
+
+ErrorReporter& ErrorReporter::current() {
+  static MessageBoxReporter messageBox;
+  return installedReporter != nullptr ? *installedReporter : messageBox;
+}
+
+ErrorReporter* ErrorReporter::install(ErrorReporter* reporter) {
+  return std::exchange(installedReporter, reporter);
+}
+
+void MessageBoxReporter::report(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, ApplicationName, errorBoxText(message),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+QString errorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+    return message + QLatin1Char('.');
+  return message;
+}

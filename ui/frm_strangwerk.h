@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/berechnung.h"
+#include "ui/up_down.h"
+
+class LineDiagram;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class RadioGroup;
+class StringGrid;
+
+// The program's one window: the inputs of a line calculation, the report and
+// the output table on page "Berechnung für Kupferleitungen", the line diagram
+// on page "Bild". Every control is a member under its own name, which is also
+// its objectName. Handlers are named after their control and event and take
+// the control that raised the event.
+class TFrm_Strangwerk : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_Strangwerk(QWidget* parent = nullptr);
+
+  // The calculation state shared by the handlers and the calculation.
+  const TBerechnungsZustand& zustand() const { return Zustand; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Construction steps, in the order the constructor runs them; setting the
+  // controls' start values runs no handler, because nothing is connected yet.
+  void createWindow();
+  void createNotebook();
+  void createInputArea(QWidget* page);
+  void createVoltageGroup();
+  void createLossGroup();
+  void createTemperatureGroup();
+  void createSimultaneityGroup();
+  void createExampleButtons();
+  void createInputGrid();
+  void createOutputArea(QWidget* page);
+  void arrangeFocusOrder();
+  void createConnections();
+  void placeCentred();
+
+  void FormCreate(QObject* Sender);
+
+  void Berechnen_cmdClick(QObject* Sender);
+  void AnzahlLeitungenRadioClick(QObject* Sender);
+  void StringGrid1KeyPress(QObject* Sender, QChar& Key);
+  void GleichzeitigkeitsFaktor_txtKeyPress(QObject* Sender, QChar& Key);
+  void VerlusteRadioClick(QObject* Sender);
+  void Edit_VerlusteChange(QObject* Sender);
+  void StromArt_ComboBoxClick(QObject* Sender);
+  void TemperaturUpDownClick(QObject* Sender, UpDown::Button Button);
+  void GleichzeitigkeitsFaktor_txtExit(QObject* Sender);
+  void AllesLoeschen1Click(QObject* Sender);
+  void AllesLoeschen2Click(QObject* Sender);
+
+  void Aufgabe_1Click(QObject* Sender);
+  void Aufgabe_2Click(QObject* Sender);
+  void Aufgabe_3Click(QObject* Sender);
+  void Aufgabe_4Click(QObject* Sender);
+  void Aufgabe_5Click(QObject* Sender);
+  void Aufgabe_6Click(QObject* Sender);
+  void Aufgabe_7Click(QObject* Sender);
+  void Aufgabe_8Click(QObject* Sender);
+  void Aufgabe30_23Click(QObject* Sender);
+  void Aufgabe30_24Click(QObject* Sender);
+  void Aufgabe30_25Click(QObject* Sender);
+  void Aufgabe30_34Click(QObject* Sender);
+  void Aufgabe30_35Click(QObject* Sender);
+  void Aufgabe30_36Click(QObject* Sender);
+
+  // Connects a signal to a handler that runs inside its own error guard.
+  template <class Control, class Signal>
+  void onSignal(Control* control, Signal signal, void (TFrm_Strangwerk::*handler)(QObject*));
+
+  // One example button of "Beispiel Aufgaben": where it stands in the
+  // scroll box, its place in the focus order and its click handler.
+  struct ExampleButton {
+    QPushButton* TFrm_Strangwerk::*control;
+    const char* name;
+    int left;
+    int width;
+    int focus;
+    const char* caption;
+    void (TFrm_Strangwerk::*handler)(QObject*);
+  };
+  static const ExampleButton ExampleButtons[14];
+
+  TBerechnungsZustand Zustand;
+  bool placed_ = false;
+
+  QTabWidget* TabbedNotebook1 = nullptr;
+  QLabel* Label3 = nullptr;
+
+  // Page "Bild"
+  LineDiagram* Image1 = nullptr;
+
+  // Page "Berechnung für Kupferleitungen"
+  QGroupBox* Beispiele = nullptr;
+  QComboBox* VerlegungsArtComboBox = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QComboBox* StromArt_ComboBox = nullptr;
+  QLineEdit* Edit_U = nullptr;
+  QLabel* Label1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  RadioGroup* VerlusteRadio = nullptr;
+  QLineEdit* Edit_Verluste = nullptr;
+  QLabel* Label2 = nullptr;
+  QGroupBox* GroupBox5 = nullptr;
+  UpDown* TemperaturUpDown = nullptr;
+  QLineEdit* Temperatur_txt = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLineEdit* TempFaktor_txt = nullptr;
+  QGroupBox* GroupBox6 = nullptr;
+  QLineEdit* GleichzeitigkeitsFaktor_txt = nullptr;
+  QLabel* Label5 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  QPushButton* Aufgabe_1 = nullptr;
+  QPushButton* Aufgabe_2 = nullptr;
+  QPushButton* Aufgabe_3 = nullptr;
+  QPushButton* Aufgabe_4 = nullptr;
+  QPushButton* Aufgabe_5 = nullptr;
+  QPushButton* Aufgabe_6 = nullptr;
+  QPushButton* Aufgabe_7 = nullptr;
+  QPushButton* Aufgabe_8 = nullptr;
+  QPushButton* Aufgabe30_23 = nullptr;
+  QPushButton* Aufgabe30_24 = nullptr;
+  QPushButton* Aufgabe30_25 = nullptr;
+  QPushButton* Aufgabe30_34 = nullptr;
+  QPushButton* Aufgabe30_35 = nullptr;
+  QPushButton* Aufgabe30_36 = nullptr;
+  RadioGroup* AnzahlLeitungenRadio = nullptr;
+  QPushButton* AllesLoeschen1 = nullptr;
+  QLabel* Label4 = nullptr;
+  StringGrid* StringGrid1 = nullptr;
+
+  QGroupBox* GroupBox2 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* Berechnen_cmd = nullptr;
+  QPushButton* AllesLoeschen2 = nullptr;
+  StringGrid* StringGrid2 = nullptr;
+};
