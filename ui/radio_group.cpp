@@ -10,7 +10,9 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
 {
     group_->setExclusive(true);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 0, 4, 0);
+    // With the frame's own margin the buttons start about 8 px from the left
+    // edge and use the full width after that, so short boxes fit their texts.
+    column->setContentsMargins(5, 0, 0, 0);
     column->setSpacing(0);
     for (int index = 0; index < items.size(); ++index) {
         auto* button = new QRadioButton(items[index], this);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 
@@ -24,6 +25,31 @@ void makeFixedCells(QHeaderView* header)
     header->setMinimumSectionSize(1);
 }
 
+// A header that leaves the area beyond its last section in the grid's
+// background colour instead of more button face, as past the last data cell.
+class FixedCellHeader : public QHeaderView
+{
+public:
+    FixedCellHeader(Qt::Orientation orientation, QWidget* parent)
+        : QHeaderView(orientation, parent)
+    {
+        makeFixedCells(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int end = length() - offset();
+        const QRect area = viewport()->rect();
+        const QRect empty = orientation() == Qt::Horizontal
+                                ? area.adjusted(end, 0, 0, 0)
+                                : area.adjusted(0, end, 0, 0);
+        if (empty.isValid())
+            QPainter(viewport()).fillRect(empty, palette().base());
+    }
+};
+
 bool opensEditorWith(const QString& text)
 {
     return !text.isEmpty() && text[0].isPrint();
@@ -39,8 +65,8 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
 {
     setModel(model_);
     setItemDelegate(delegate_);
-    makeFixedCells(horizontalHeader());
-    makeFixedCells(verticalHeader());
+    setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
