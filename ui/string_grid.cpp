@@ -5,6 +5,7 @@
 #include "ui/string_grid_model.h"
 
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -159,21 +160,30 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     QString text = event->text();
     if (!filterTypedText(text))
         return;
-    const QModelIndex current = currentIndex();
     if (opensEditorWith(text)) {
-        // Open the editor without the event and type the filtered text into it,
-        // so the editor does not filter this character a second time.
-        if (edit(current, AnyKeyPressed, nullptr))
-            if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(current)))
-                editor->insert(text);
+        openEditorWith(text);
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        edit(current, EditKeyPressed, nullptr);
+        edit(currentIndex(), EditKeyPressed, nullptr);
         return;
     }
     QKeyEvent filtered = keyEventWithText(*event, text);
     QTableView::keyPressEvent(&filtered);
+}
+
+void StringGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // While composing, the editor opens and takes the rest of the input.
+    if (state() == EditingState || event->commitString().isEmpty()
+        || !event->preeditString().isEmpty()) {
+        QTableView::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    QString text = event->commitString();
+    if (filterTypedText(text))
+        openEditorWith(text);
 }
 
 bool StringGrid::focusNextPrevChild(bool next)
@@ -195,6 +205,17 @@ bool StringGrid::filterTypedText(QString& text) const
     }
     text = kept;
     return !text.isEmpty();
+}
+
+void StringGrid::openEditorWith(const QString& text)
+{
+    // The editor opens without the typed event, which would pass the filter a
+    // second time there; the filtered text is typed into it instead.
+    const QModelIndex current = currentIndex();
+    if (!edit(current, AnyKeyPressed, nullptr))
+        return;
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(current)))
+        editor->insert(text);
 }
 
 void StringGrid::moveToNeighbourCell(bool forward)

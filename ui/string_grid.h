@@ -62,6 +62,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Characters composed by an input method (dead keys, compose sequences)
+    // are typed characters too and pass the key filter like key presses.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -70,6 +73,8 @@ private:
     // Applies the key filter to the text of a typed key. Returns false when
     // the character was discarded.
     bool filterTypedText(QString& text) const;
+    // Opens the current cell's editor with text in place of the cell's text.
+    void openEditorWith(const QString& text);
     // Moves the current cell to the next / previous data cell, row by row,
     // wrapping around at the ends.
     void moveToNeighbourCell(bool forward);

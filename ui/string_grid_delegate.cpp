@@ -4,6 +4,7 @@
 #include "ui/string_grid.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -49,11 +50,14 @@ void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 bool StringGridDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* editor = qobject_cast<QLineEdit*>(watched);
-    if (editor && event->type() == QEvent::KeyPress && !resendingFilteredKey_) {
+    if (editor && event->type() == QEvent::KeyPress && !resendingFilteredInput_) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (handleTab(editor, key) || handleTypedText(editor, key))
             return true;
     }
+    if (editor && event->type() == QEvent::InputMethod && !resendingFilteredInput_
+        && handleComposedText(editor, static_cast<const QInputMethodEvent&>(*event)))
+        return true;
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
@@ -79,8 +83,30 @@ bool StringGridDelegate::handleTypedText(QLineEdit* editor, const QKeyEvent& key
     if (text == key.text())
         return false;
     QKeyEvent replaced = keyEventWithText(key, text);
-    resendingFilteredKey_ = true;
-    QCoreApplication::sendEvent(editor, &replaced);
-    resendingFilteredKey_ = false;
+    resend(editor, replaced);
     return true;
+}
+
+// Characters an input method commits (dead keys, compose sequences) are typed
+// too. Returns true when the commit was replaced.
+bool StringGridDelegate::handleComposedText(QLineEdit* editor, const QInputMethodEvent& input)
+{
+    QString text = input.commitString();
+    if (text.isEmpty())
+        return false;
+    grid_->filterTypedText(text);
+    if (text == input.commitString())
+        return false;
+    QInputMethodEvent replaced(input.preeditString(), input.attributes());
+    replaced.setCommitString(text, input.replacementStart(), input.replacementLength());
+    resend(editor, replaced);
+    return true;
+}
+
+template <typename Event>
+void StringGridDelegate::resend(QLineEdit* editor, Event& event)
+{
+    resendingFilteredInput_ = true;
+    QCoreApplication::sendEvent(editor, &event);
+    resendingFilteredInput_ = false;
 }

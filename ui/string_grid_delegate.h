@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class StringGrid;
@@ -28,7 +29,9 @@ protected:
 private:
     bool handleTab(QLineEdit* editor, const QKeyEvent& key);
     bool handleTypedText(QLineEdit* editor, const QKeyEvent& key);
+    bool handleComposedText(QLineEdit* editor, const QInputMethodEvent& input);
+    template <typename Event> void resend(QLineEdit* editor, Event& event);
 
     StringGrid* grid_;
-    bool resendingFilteredKey_ = false;
+    bool resendingFilteredInput_ = false;
 };

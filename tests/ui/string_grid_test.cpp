@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void keyFilterAppliesToEveryTypedCharacter_data();
     void keyFilterAppliesToEveryTypedCharacter();
     void keyFilterRunsOncePerCharacter();
+    void composedCharactersPassTheFilter_data();
+    void composedCharactersPassTheFilter();
     void pastedTextIsNotFiltered();
     void enterOpensAndClosesTheEditor();
     void tabMovesThroughDataCellsAndWraps_data();
@@ -182,6 +185,36 @@ void StringGridTest::keyFilterRunsOncePerCharacter()
 
     QCOMPARE(seen, QStringLiteral("4.2\b"));
     QCOMPARE(grid_->cell(1, 1), QStringLiteral("4."));
+}
+
+void StringGridTest::composedCharactersPassTheFilter_data()
+{
+    QTest::addColumn<QString>("typedFirst");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("cellText");
+
+    QTest::newRow("into the grid") << "" << "." << ",";
+    QTest::newRow("dropped in the grid") << "" << "^" << "";
+    QTest::newRow("into the editor") << "1" << "." << "1,";
+    QTest::newRow("dropped in the editor") << "1" << "`" << "1";
+    QTest::newRow("accented letter passes") << "1" << QString::fromUtf8("é") << QString::fromUtf8("1é");
+}
+
+// What a dead key or compose sequence delivers: a commit from the input method.
+void StringGridTest::composedCharactersPassTheFilter()
+{
+    QFETCH(QString, typedFirst);
+    QFETCH(QString, composed);
+    QFETCH(QString, cellText);
+    grid_->setKeyFilter(decimalCommaFilter);
+    clickCell(2, 2);
+    typeText(typedFirst);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(composed);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+
+    QCOMPARE(grid_->cell(2, 2), cellText);
 }
 
 void StringGridTest::pastedTextIsNotFiltered()
