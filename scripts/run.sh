@@ -24,7 +24,11 @@ program=$1 screenshot=$2
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Strangwerk ' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Strangwerk ' | head -n 1) || true
+if [ -z "$window" ]; then
+  echo "The Strangwerk window did not appear within 30 seconds." >&2
+  exit 1
+fi
 sleep 1  # the first paint follows the mapping
 import -window "$window" "$screenshot"
 ON_XVFB

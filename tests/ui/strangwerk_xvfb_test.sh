@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=xcb  # ctest's environment asks for offscreen
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Strangwerk   EMail:' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Strangwerk   EMail:' | head -n 1) || true
 [ -n "$window" ] || fail "no window titled Strangwerk"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 882 ] && [ "$HEIGHT" = 594 ] || fail "window is ${WIDTH}x${HEIGHT}, not 882x594"
