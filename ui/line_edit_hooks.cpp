@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -18,6 +19,9 @@ void LineEditHooks::setKeyFilter(KeyFilter filter) {
 bool LineEditHooks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && keyFilter_ && !resending_)
     return filterKey(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));
+  if (event->type() == QEvent::InputMethod && keyFilter_ && !resending_)
+    return filterComposed(static_cast<QLineEdit*>(watched),
+                          static_cast<const QInputMethodEvent&>(*event));
   if (event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -34,8 +38,26 @@ bool LineEditHooks::filterKey(QLineEdit* edit, const QKeyEvent& key) {
   if (typed == text.front()) return false;
   if (typed.isNull()) return true;
   QKeyEvent replaced = keyEventWithText(key, QString(typed));
-  resending_ = true;
-  QCoreApplication::sendEvent(edit, &replaced);
-  resending_ = false;
+  resend(edit, replaced);
   return true;
+}
+
+bool LineEditHooks::filterComposed(QLineEdit* edit, const QInputMethodEvent& input) {
+  const QString committed = input.commitString();
+  QString kept;
+  for (QChar typed : committed) {
+    keyFilter_(typed);
+    if (!typed.isNull()) kept.append(typed);
+  }
+  if (kept == committed) return false;
+  QInputMethodEvent replaced(input.preeditString(), input.attributes());
+  replaced.setCommitString(kept, input.replacementStart(), input.replacementLength());
+  resend(edit, replaced);
+  return true;
+}
+
+void LineEditHooks::resend(QLineEdit* edit, QEvent& event) {
+  resending_ = true;
+  QCoreApplication::sendEvent(edit, &event);
+  resending_ = false;
 }

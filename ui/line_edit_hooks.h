@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -14,8 +16,9 @@ class LineEditHooks : public QObject {
   Q_OBJECT
 
  public:
-  // Called for each character typed into the edit; setting it to QChar(0)
-  // discards it. Pasted text and text the program writes are not filtered.
+  // Called for each character typed into the edit, also one composed by an
+  // input method; setting it to QChar(0) discards it. Pasted text and text
+  // the program writes are not filtered.
   using KeyFilter = std::function<void(QChar& key)>;
 
   // Watches the edit for as long as the edit lives.
@@ -32,8 +35,11 @@ class LineEditHooks : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Returns true when the key event was consumed (discarded or replaced).
+  // Each returns true when the event was consumed (discarded or replaced).
   bool filterKey(QLineEdit* edit, const QKeyEvent& key);
+  // Characters an input method commits (dead keys, compose) are typed too.
+  bool filterComposed(QLineEdit* edit, const QInputMethodEvent& input);
+  void resend(QLineEdit* edit, QEvent& event);
 
   KeyFilter keyFilter_;
   bool resending_ = false;

@@ -3,6 +3,7 @@
 // simultaneity factor and the clear buttons.
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +72,19 @@ class FrmStrangwerkEingabenTest : public QObject {
     field->setFocus();
     typeText(typed);
     QCOMPARE(field->text(), shown);
+  }
+
+  // A character composed by an input method (dead key, compose) is typed too.
+  void characterFilterOnComposedText() {
+    auto* field = fixture.control<QLineEdit>("GleichzeitigkeitsFaktor_txt");
+    field->clear();
+    field->setFocus();
+    for (const QString composed : {"é", "a", ".", "x5"}) {
+      QInputMethodEvent input;
+      input.setCommitString(composed);
+      QCoreApplication::sendEvent(field, &input);
+    }
+    QCOMPARE(field->text(), "é,5");
   }
 
   // Each change of the loss text converts it; an empty text is skipped.
