@@ -76,8 +76,6 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
                     | QAbstractItemView::DoubleClicked);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setDefaultRowHeight(rowHeight_);
     applyColumnWidths();
     setCurrentIndex(model_->index(0, 0));
