@@ -43,6 +43,7 @@ TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
   createWindow();
   createNotebook();
   arrangeFocusOrder();
+  nameForAccessibility();
   createConnections();
   guarded([this] { FormCreate(this); });
 }
@@ -196,20 +197,3 @@ void TFrm_Strangwerk::AllesLoeschen1Click(QObject*) {
 }
 
 void TFrm_Strangwerk::AllesLoeschen2Click(QObject*) { AllesLoeschen1->click(); }
-
-// The example tasks are filled in with their own change; until then the
-// buttons are wired to these empty handlers.
-void TFrm_Strangwerk::Aufgabe_1Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_2Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_3Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_4Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_5Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_6Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_7Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe_8Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_23Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_24Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_25Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_34Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_35Click(QObject*) {}
-void TFrm_Strangwerk::Aufgabe30_36Click(QObject*) {}

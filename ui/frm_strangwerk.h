@@ -16,6 +16,7 @@ class QScrollArea;
 class QTabWidget;
 class RadioGroup;
 class StringGrid;
+struct TBeispielAufgabe;
 
 // The program's one window: the inputs of a line calculation, the report and
 // the output table on page "Berechnung für Kupferleitungen", the line diagram
@@ -48,6 +49,7 @@ class TFrm_Strangwerk : public QWidget {
   void createInputGrid();
   void createOutputArea(QWidget* page);
   void arrangeFocusOrder();
+  void nameForAccessibility();
   void createConnections();
   void placeCentred();
 
@@ -79,6 +81,8 @@ class TFrm_Strangwerk : public QWidget {
   void Aufgabe30_34Click(QObject* Sender);
   void Aufgabe30_35Click(QObject* Sender);
   void Aufgabe30_36Click(QObject* Sender);
+  // Loads one example task into the controls and calculates it.
+  void AufgabeLaden(const TBeispielAufgabe& Aufgabe);
 
   // Connects a signal to a handler that runs inside its own error guard.
   template <class Control, class Signal>

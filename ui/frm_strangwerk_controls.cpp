@@ -1,6 +1,7 @@
 // Construction of the window's controls with their start values. Positions
 // are pixel rectangles (left, top, width, height) in the parent's client area.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,6 +127,9 @@ void TFrm_Strangwerk::createNotebook() {
   notebookStyle->setParent(TabbedNotebook1);
   TabbedNotebook1->setStyle(notebookStyle);
   TabbedNotebook1->setUsesScrollButtons(false);
+  // A click on a tab takes the focus, as a click on any other control does,
+  // so an edit left that way sees its exit check run.
+  TabbedNotebook1->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
   auto* bild = new QWidget;
   bild->setObjectName("Seite_Bild");
@@ -276,4 +280,23 @@ void TFrm_Strangwerk::arrangeFocusOrder() {
   add({StringGrid2, ListBox1, AllesLoeschen2, Berechnen_cmd});
 
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// What a screen reader announces where Qt finds no caption of the control's
+// own: group boxes inside "Eingabefeld" would be announced by the outer
+// caption, edits and grids by the group around them rather than the label
+// beside them, and the arrows, lists and the picture have no text at all.
+void TFrm_Strangwerk::nameForAccessibility() {
+  for (QGroupBox* box : {GroupBox3, GroupBox1, GroupBox5, GroupBox6, GroupBox4})
+    box->setAccessibleName(box->title());
+  AnzahlLeitungenRadio->setAccessibleName(AnzahlLeitungenRadio->title());
+  TempFaktor_txt->setAccessibleName("Urechnungsfaktor");
+  StringGrid1->setAccessibleName("Hier Werte eingeben");
+  ListBox1->setAccessibleName("Bericht");
+  StringGrid2->setAccessibleName("Ausgabetabelle");
+  Image1->setAccessibleName("Bild");
+  TemperaturUpDown->upButton()->setAccessibleName("Erhöhen");
+  TemperaturUpDown->downButton()->setAccessibleName("Verringern");
+  VerlegungsArtComboBox->setAccessibleDescription("Verlegungsart");
+  StromArt_ComboBox->setAccessibleDescription("Stromart");
 }

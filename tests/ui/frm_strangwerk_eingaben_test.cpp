@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "ui/radio_group.h"
@@ -93,9 +95,12 @@ class FrmStrangwerkEingabenTest : public QObject {
     const TBerechnungsZustand& zustand = fixture.window().zustand();
     edit->setFocus();
     pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText("3,");  // "3" and "3," are both numbers: no box
+    QCOMPARE(zustand.VerlustProzent, 3.0L);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
     pressKey(Qt::Key_Delete);
     QCOMPARE(edit->text(), "");
-    QCOMPARE(zustand.VerlustProzent, 0.0L);
+    QCOMPARE(zustand.VerlustProzent, 3.0L);
 
     typeText("2,");
     QCOMPARE(zustand.VerlustProzent, 2.0L);
@@ -179,6 +184,42 @@ class FrmStrangwerkEingabenTest : public QObject {
     QCOMPARE(fixture.window().zustand().Gleichzeitigkeit, gleichzeitigkeit);
   }
 
+  // The check runs when a click moves the focus to another control, and not
+  // for a click on the temperature arrows, which take no focus.
+  void simultaneityFactorLeftByClick_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tab of the page shown") << "TabbedNotebook1" << "100,0";
+    QTest::newRow("input grid") << "StringGrid1" << "100,0";
+    QTest::newRow("report list") << "ListBox1" << "100,0";
+    QTest::newRow("voltage edit") << "Edit_U" << "100,0";
+    QTest::newRow("temperature arrow") << "TemperaturUpDown" << "150";
+  }
+
+  void simultaneityFactorLeftByClick() {
+    QFETCH(QString, target);
+    QFETCH(QString, shown);
+    auto* field = fixture.control<QLineEdit>("GleichzeitigkeitsFaktor_txt");
+    QTest::mouseClick(field, Qt::LeftButton);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText("150");
+
+    QWidget* control = fixture.control(qPrintable(target));
+    QPoint point = control->rect().center();
+    if (auto* notebook = qobject_cast<QTabWidget*>(control)) {
+      control = notebook->tabBar();
+      point = notebook->tabBar()->tabRect(notebook->currentIndex()).center();
+    } else if (auto* grid = qobject_cast<StringGrid*>(control)) {
+      control = grid->viewport();
+      point = grid->viewport()->mapFrom(grid, grid->cellRect(1, 1).center());
+    } else if (auto* upDown = qobject_cast<UpDown*>(control)) {
+      control = upDown->upButton();
+      point = control->rect().center();
+    }
+    QTest::mouseClick(control, Qt::LeftButton, {}, point);
+    QCOMPARE(field->text(), shown);
+  }
+
   // Clicking "Berechnen" moves the focus first, so the calculation sees the
   // corrected factor: 50 % halves the currents.
   void simultaneityFactorBeforeCalculation() {
@@ -226,7 +267,15 @@ class FrmStrangwerkEingabenTest : public QObject {
     }
     QCOMPARE(output->cell(3, 0), "Iges     A");
     QCOMPARE(input->cell(1, 0), "Ampere");
+    // Only the tables and the report are cleared.
     QCOMPARE(fixture.control<QLineEdit>("Edit_U")->text(), "230");
+    QCOMPARE(fixture.control<QLineEdit>("Edit_Verluste")->text(), "3,0");
+    QCOMPARE(fixture.control<QLineEdit>("GleichzeitigkeitsFaktor_txt")->text(), "100");
+    QCOMPARE(fixture.control<QLineEdit>("Temperatur_txt")->text(), "25");
+    const TBerechnungsZustand& zustand = fixture.window().zustand();
+    QCOMPARE(zustand.VerlustProzent, 3.0L);
+    QCOMPARE(zustand.TempFaktor, 1.0L);
+    QCOMPARE(zustand.Gleichzeitigkeit, 100.0L);
   }
 
  private:
