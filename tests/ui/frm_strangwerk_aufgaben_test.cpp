@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/beispiel_ergebnisse.h"
+#include "ui/beispiel_aufgaben_daten.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/up_down.h"
@@ -16,69 +18,12 @@
 
 namespace {
 
-// One task's report as the worked results list it. limits holds the first
-// line, or for the power-loss tasks the first two separated by '|'.
-struct Expected {
-  const char* button;
-  const char* limits;
-  const char* group;  // installation method
-  const char* iges;
-  const char* cosPhiGes;
-  const char* loss;   // mm², from the permitted loss
-  const char* table;  // mm², from the ampacity table
-  const char* laid;   // mm²
-  bool wegenVde;
-  const char* fuse;
-  const char* uv;
-  const char* pv;
-  bool fuseBelowIges;
-};
-
-const Expected Results[] = {
-    {"Aufgabe_1", "Uv_Max= 6,9V", "B2", "20", "1", "1,18530020703934", "2,5", "2,5", true, "20",
-     "3,27142857142857", "52,0428571428571", false},
-    {"Aufgabe_2", "Uv_Max= 6,9V", "B1", "19", "1", "1,6796066252588", "2,5", "2,5", true, "20",
-     "4,63571428571429", "69,4892857142857", false},
-    {"Aufgabe_3", "Uv_Max= 6,9V", "B2", "22,9386486548938", "0,686614117376955", "2,32142857142857", "4",
-     "4", true, "25", "4,00446428571429", "98,0122957224743", false},
-    {"Aufgabe_4", "Uv_Max= 6,9V", "B2", "23,4", "0,7", "3,05217391304348", "4", "4", true, "25", "5,265",
-     "154,272857142857", false},
-    {"Aufgabe_5", "Uv_Max= 6,9V", "A2", "20,2851266328117", "0,764106642298618", "0,986024844720497", "4",
-     "4", true, "25", "1,70089285714286", "31,1109983263038", false},
-    {"Aufgabe_6", "Uv_Max= 12V", "B1", "19,94", "0,8", "2,7958599178557", "2,5", "4", false, "20",
-     "8,38757975356711", "362,103278571429", false},
-    {"Aufgabe_7", "Uv_Max= 12V", "B1", "32,2501509424697", "0,791599395783944", "1,0296340982813", "6", "6",
-     true, "35", "2,05926819656259", "127,689728590264", false},
-    {"Aufgabe_8", "Uv_Max= 12V", "B2", "35,8373408911323", "0,831331210942942", "0,659046105516925", "10",
-     "10", true, "40", "0,790855326620311", "46,3172115210473", false},
-    {"Aufgabe30_23", "Pv_Max= 128,8W|Pges= 6440W", "A2", "28", "1", "5,42369121561668", "6", "6", true, "32",
-     "5,07142857142857", "116,428571428571", false},
-    {"Aufgabe30_24", "Uv_Max= 6,9V", "A2", "36,2363202116734", "0,834245856737449", "5,29316770186335", "10",
-     "10", true, "40", "3,65228571428571", "127,962978748781", false},
-    {"Aufgabe30_25", "Pv_Max= 265,098W|Pges= 8836,6W", "A2", "52,6063623042157", "0,730329912907154",
-     "10,8186590628037", "16", "16", true, "50", "2,92276785714286", "179,250305014447", true},
-    {"Aufgabe30_34", "Uv_Max= 12V", "B2", "27,33", "1", "3,66390604758231", "4", "4", true, "25",
-     "10,9917181427469", "409,198467857143", true},
-    {"Aufgabe30_35", "Uv_Max= 12V", "C", "39,6027604294255", "0,92498602629684", "5,935057669007", "6", "6",
-     true, "40", "11,870115338014", "655,587659292515", false},
-    {"Aufgabe30_36", "Pv_Max= 1364,21864166709W|Pges= 45473,9547222363W", "A2", "83,2429110238881",
-     "0,788487562396329", "16,9551073560835", "35", "35", true, "80", "4,47091800599458", "660,870672189598",
-     true},
-};
-
-bool isPowerLossTask(const Expected& r) { return QString(r.limits).startsWith("Pv"); }
-
-QStringList reportOf(const Expected& r) {
-  const QString mode = isPowerLossTask(r) ? "Pv" : "Uv";
-  QStringList lines = QString(r.limits).split('|');
-  lines << "Querschnitt unter Brücksichtigung von " + mode + ":  A=" + r.loss + "mm²"
-        << QString("Iges=%1A  cosPhiGes= %2").arg(r.iges, r.cosPhiGes)
-        << QString("Nach VDE0100 Teil 430  Gruppe %1:   A=%2mm²").arg(r.group, r.table) << ""
-        << (r.wegenVde ? "Zu Verlegender Querschnitt wegen VDE:  A=" : "Zu Verlegender Querschnitt:  A=") +
-               QString(r.laid) + "mm²"
-        << QString("Nennstrom der Sicherung In =%1 A").arg(r.fuse) << QString("Uv = %1 V").arg(r.uv)
-        << QString("Pv = %1 W").arg(r.pv);
-  if (r.fuseBelowIges) lines << "Achtung: Nennstrom der Sicherung liegt unter Iges";
+// A task's report as its worked results give it.
+QStringList reportOf(int task) {
+  QStringList lines;
+  const auto index = static_cast<std::size_t>(task);
+  for (const std::string& line : ErwarteterBericht(BeispielAufgaben[index], AufgabenErgebnisse[index]))
+    lines << QString::fromStdString(line);
   return lines;
 }
 
@@ -107,18 +52,22 @@ class FrmStrangwerkAufgabenTest : public QObject {
 
   void everyTaskReportsItsWorkedResults_data() {
     QTest::addColumn<int>("task");
-    for (int i = 0; i < std::ssize(Results); ++i) QTest::newRow(Results[i].button) << i;
+    for (int i = 0; i < std::ssize(BeispielAufgaben); ++i)
+      QTest::newRow(BeispielAufgaben[static_cast<std::size_t>(i)].Caption) << i;
   }
 
   void everyTaskReportsItsWorkedResults() {
     QFETCH(int, task);
-    const Expected& expected = Results[task];
-    clickTask(expected.button);
-    QCOMPARE(linesOf(fixture.control<QListWidget>("ListBox1")), reportOf(expected));
+    const TBeispielAufgabe& aufgabe = BeispielAufgaben[static_cast<std::size_t>(task)];
+    auto* button = fixture.control<QPushButton>(aufgabe.Button);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), aufgabe.Caption);
+    clickTask(aufgabe.Button);
+    QCOMPARE(linesOf(fixture.control<QListWidget>("ListBox1")), reportOf(task));
     // The loss mode handler ran where the task switched to "Pv in %".
-    QCOMPARE(fixture.window().zustand().VerlustNachPv, isPowerLossTask(expected) ? 1 : 0);
+    QCOMPARE(fixture.window().zustand().VerlustNachPv, aufgabe.VerlustNachPv);
     // Tasks 1 to 8 are worked at 30 °C, the others at 25 °C.
-    const bool at30 = QString(expected.button).startsWith("Aufgabe_");
+    const bool at30 = task < 8;
     QCOMPARE(fixture.control<QLineEdit>("Temperatur_txt")->text(), at30 ? "30" : "25");
     QCOMPARE(fixture.control<QLineEdit>("TempFaktor_txt")->text(), at30 ? "0,94" : "1");
   }
