@@ -1,9 +1,12 @@
 #include "calc/dezimalziffern.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+
+#include "calc/ganzzahl_ziffern.h"
 
 namespace {
 
@@ -20,6 +23,10 @@ int ExponentAus(std::string_view Text) {
 }  // namespace
 
 TDezimalZiffern DezimalZiffern(Extended Wert) {
+  // The same digits by integer arithmetic, many times faster than to_chars,
+  // for the magnitudes that reports and grids mostly show.
+  if (std::optional<TDezimalZiffern> Ganzzahlig = GanzzahligeZiffern(Wert)) return *Ganzzahlig;
+
   // to_chars gives the exact value rounded to nearest and, unlike printf,
   // always with a '.' whatever the process locale:  "-d.ddddddddddddddddde+ddd"
   char Puffer[64];
@@ -34,9 +41,8 @@ TDezimalZiffern DezimalZiffern(Extended Wert) {
   if (Text.size() < AnzahlZiffern + 4 || Text[1] != '.' || Text[AnzahlZiffern + 1] != 'e')
     throw std::logic_error("DezimalZiffern: not a finite value");
 
-  Ergebnis.Ziffern.reserve(AnzahlZiffern);
-  Ergebnis.Ziffern += Text[0];
-  Ergebnis.Ziffern += Text.substr(2, AnzahlZiffern - 1);
+  Ergebnis.Ziffern[0] = Text[0];
+  Text.copy(Ergebnis.Ziffern.data() + 1, AnzahlZiffern - 1, 2);
   // d.ddd x 10^X is 0.dddd x 10^(X+1).
   Ergebnis.Exponent = ExponentAus(Text.substr(AnzahlZiffern + 2)) + 1;
   return Ergebnis;

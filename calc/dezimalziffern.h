@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <array>
 
 #include "calc/extended.h"
 
@@ -8,7 +8,7 @@
 // value rounded to 18 significant decimal digits (round to nearest, ties to
 // even). Both number texts round further from these digits.
 struct TDezimalZiffern {
-  std::string Ziffern;  // exactly 18 characters '0'..'9'; d1 is non-zero unless the value is zero
+  std::array<char, 18> Ziffern{};  // '0'..'9'; d1 is non-zero unless the value is zero
   int Exponent = 0;     // for a value of at least 1, the number of integer digits
   bool Negativ = false; // the sign bit, so -0.0 is negative too
 };

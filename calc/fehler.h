@@ -1,13 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-// The one kind of error the calculation raises; what() is the German message
-// exactly as the user sees it, without the full stop the message box adds.
+// The one kind of error the calculation raises; Meldung() is the German
+// message exactly as the user sees it, without the full stop the message box
+// adds. what() holds the same text but ends at the first NUL character, which
+// a text quoted in a conversion message may contain.
 class TRechenFehler : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TRechenFehler(const std::string& Text)
+      : std::runtime_error(Text), Meldung_(std::make_shared<const std::string>(Text)) {}
+  const std::string& Meldung() const noexcept { return *Meldung_; }
+
+ private:
+  std::shared_ptr<const std::string> Meldung_;  // shared, so copying cannot throw
 };
 
 inline constexpr const char* MeldungUngueltigeOperation = "Fehler bei Fließkommaoperation";

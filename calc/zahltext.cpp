@@ -1,12 +1,13 @@
 #include "calc/zahltext.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "calc/dezimalziffern.h"
 
 namespace {
 
-constexpr std::size_t GueltigeStellen = 15;
+constexpr int GueltigeStellen = 15;
 constexpr int Dezimalen = 3;
 constexpr Extended GitterGrenze = 1e18L;  // exact in the 64-bit significand
 
@@ -17,56 +18,104 @@ std::string NichtEndlichText(Extended Wert) {
   return Wert < 0 ? "-INF" : "INF";
 }
 
+// Digits and texts are short: at most 22 digits ("0.###" of 18 digits below
+// 10^18) and 24 characters ("-0,000" and 15 digits, "-d,ddddddddddddddE-4951").
+// Building them in place spares the allocations of many small strings, which
+// took most of a calculation's time.
+struct Ziffernfolge {
+  char Z[24];
+  int n = 0;
+
+  void Anhaengen(char c) { Z[n++] = c; }
+  void Anhaengen(const char* Von, int Anzahl) {
+    for (int i = 0; i < Anzahl; ++i) Z[n++] = Von[i];
+  }
+  void Nullen(int Anzahl) {
+    for (int i = 0; i < Anzahl; ++i) Z[n++] = '0';
+  }
+  std::string Text() const { return std::string(Z, static_cast<std::size_t>(n)); }
+};
+
 // Rounds the digit string, read as an integer, half away from zero on the
 // digit that follows it; a carry out of the leading digit adds a digit.
 //   "129", '5' -> "130"   "999", '7' -> "1000"   "", '5' -> "1"
-std::string Aufgerundet(std::string Ziffern, char Folgeziffer) {
-  if (Folgeziffer < '5') return Ziffern;
-  for (auto Stelle = Ziffern.rbegin(); Stelle != Ziffern.rend(); ++Stelle) {
-    if (*Stelle != '9') {
-      ++*Stelle;
-      return Ziffern;
+void Aufrunden(Ziffernfolge& Ziffern, char Folgeziffer) {
+  if (Folgeziffer < '5') return;
+  for (int i = Ziffern.n - 1; i >= 0; --i) {
+    if (Ziffern.Z[i] != '9') {
+      ++Ziffern.Z[i];
+      return;
     }
-    *Stelle = '0';
+    Ziffern.Z[i] = '0';
   }
-  return '1' + Ziffern;
+  // All nines: 1 followed by as many zeros.
+  Ziffern.Z[0] = '1';
+  if (Ziffern.n == 0) Ziffern.n = 1;
+  else Ziffern.Anhaengen('0');
 }
 
-void OhneEndnullen(std::string& Ziffern) {
-  const auto Letzte = Ziffern.find_last_not_of('0');
-  Ziffern.erase(Letzte == std::string::npos ? 0 : Letzte + 1);
+void OhneEndnullen(Ziffernfolge& Ziffern) {
+  while (Ziffern.n > 0 && Ziffern.Z[Ziffern.n - 1] == '0') --Ziffern.n;
 }
 
 // 0.d1d2... x 10^E with -3 <= E <= 15:  "69", 1 -> "6,9"   "12", 3 -> "120"   "1", -3 -> "0,0001"
-std::string Festkomma(const std::string& Ziffern, int E) {
-  if (E <= 0) return "0," + std::string(static_cast<std::size_t>(-E), '0') + Ziffern;
-  const auto Ganz = static_cast<std::size_t>(E);
-  if (Ziffern.size() <= Ganz) return Ziffern + std::string(Ganz - Ziffern.size(), '0');
-  return Ziffern.substr(0, Ganz) + "," + Ziffern.substr(Ganz);
+void Festkomma(Ziffernfolge& Text, const Ziffernfolge& Ziffern, int E) {
+  if (E <= 0) {
+    Text.Anhaengen("0,", 2);
+    Text.Nullen(-E);
+    Text.Anhaengen(Ziffern.Z, Ziffern.n);
+  } else if (Ziffern.n <= E) {
+    Text.Anhaengen(Ziffern.Z, Ziffern.n);
+    Text.Nullen(E - Ziffern.n);
+  } else {
+    Text.Anhaengen(Ziffern.Z, E);
+    Text.Anhaengen(',');
+    Text.Anhaengen(Ziffern.Z + E, Ziffern.n - E);
+  }
 }
 
 // d1,d2d3...Ex with x = E - 1:  "1", 16 -> "1E15"   "1234", -19 -> "1,234E-20"
-std::string Wissenschaftlich(const std::string& Ziffern, int E) {
-  std::string Text(1, Ziffern[0]);
-  if (Ziffern.size() > 1) Text += "," + Ziffern.substr(1);
-  return Text + "E" + std::to_string(E - 1);
+void Wissenschaftlich(Ziffernfolge& Text, const Ziffernfolge& Ziffern, int E) {
+  Text.Anhaengen(Ziffern.Z[0]);
+  if (Ziffern.n > 1) {
+    Text.Anhaengen(',');
+    Text.Anhaengen(Ziffern.Z + 1, Ziffern.n - 1);
+  }
+  Text.Anhaengen('E');
+  int x = E - 1;
+  if (x < 0) {
+    Text.Anhaengen('-');
+    x = -x;
+  }
+  char Rueckwaerts[8];
+  int k = 0;
+  do {
+    Rueckwaerts[k++] = static_cast<char>('0' + x % 10);
+    x /= 10;
+  } while (x > 0);
+  while (k > 0) Text.Anhaengen(Rueckwaerts[--k]);
 }
 
 // |value| x 1000 rounded half away from zero on the 18 digits, as a digit
-// string without leading zeros ("0" for zero).
-//   6.928203 -> "6928"   0.0005 -> "1"   0.0004 -> "0"
-std::string Tausendstel(const TDezimalZiffern& Entwicklung) {
+// string without leading zeros (empty for zero).
+//   6.928203 -> "6928"   0.0005 -> "1"   0.0004 -> ""
+Ziffernfolge Tausendstel(const TDezimalZiffern& Entwicklung) {
   // Digits in front of the rounding digit: the integer digits and three decimals.
   const int Behalten = Entwicklung.Exponent + Dezimalen;
   const auto Anzahl = static_cast<int>(Entwicklung.Ziffern.size());
-  std::string Ziffern;
-  if (Behalten >= Anzahl)
-    Ziffern = Entwicklung.Ziffern + std::string(static_cast<std::size_t>(Behalten - Anzahl), '0');
-  else if (Behalten >= 0)
-    Ziffern = Aufgerundet(Entwicklung.Ziffern.substr(0, static_cast<std::size_t>(Behalten)),
-                          Entwicklung.Ziffern[static_cast<std::size_t>(Behalten)]);
-  const auto Erste = Ziffern.find_first_not_of('0');
-  return Erste == std::string::npos ? "0" : Ziffern.substr(Erste);
+  Ziffernfolge Ziffern;
+  if (Behalten >= Anzahl) {
+    Ziffern.Anhaengen(Entwicklung.Ziffern.data(), Anzahl);
+    Ziffern.Nullen(Behalten - Anzahl);
+  } else if (Behalten >= 0) {
+    Ziffern.Anhaengen(Entwicklung.Ziffern.data(), Behalten);
+    Aufrunden(Ziffern, Entwicklung.Ziffern[static_cast<std::size_t>(Behalten)]);
+  }
+  int Erste = 0;
+  while (Erste < Ziffern.n && Ziffern.Z[Erste] == '0') ++Erste;
+  Ziffernfolge Ohne;
+  Ohne.Anhaengen(Ziffern.Z + Erste, Ziffern.n - Erste);
+  return Ohne;
 }
 
 }  // namespace
@@ -76,14 +125,18 @@ std::string ZahlText(Extended Wert) {
   if (Wert == 0) return "0";
 
   const TDezimalZiffern Entwicklung = DezimalZiffern(Wert);
-  std::string Ziffern =
-      Aufgerundet(Entwicklung.Ziffern.substr(0, GueltigeStellen), Entwicklung.Ziffern[GueltigeStellen]);
+  Ziffernfolge Ziffern;
+  Ziffern.Anhaengen(Entwicklung.Ziffern.data(), GueltigeStellen);
+  Aufrunden(Ziffern, Entwicklung.Ziffern[GueltigeStellen]);
   // A carry such as 9.99..96 -> 10 moves the exponent up by one.
-  const int E = Entwicklung.Exponent + (Ziffern.size() > GueltigeStellen ? 1 : 0);
+  const int E = Entwicklung.Exponent + (Ziffern.n > GueltigeStellen ? 1 : 0);
   OhneEndnullen(Ziffern);
 
-  const std::string Text = (E >= -3 && E <= 15) ? Festkomma(Ziffern, E) : Wissenschaftlich(Ziffern, E);
-  return Entwicklung.Negativ ? "-" + Text : Text;
+  Ziffernfolge Text;
+  if (Entwicklung.Negativ) Text.Anhaengen('-');
+  if (E >= -3 && E <= 15) Festkomma(Text, Ziffern, E);
+  else Wissenschaftlich(Text, Ziffern, E);
+  return Text.Text();
 }
 
 std::string GitterZahlText(Extended Wert) {
@@ -91,16 +144,23 @@ std::string GitterZahlText(Extended Wert) {
   if (std::fabs(Wert) >= GitterGrenze) return ZahlText(Wert);
 
   const TDezimalZiffern Entwicklung = DezimalZiffern(Wert);
-  std::string Ziffern = Tausendstel(Entwicklung);
+  Ziffernfolge Ziffern = Tausendstel(Entwicklung);
   // A value that rounds to zero loses its sign.
-  if (Ziffern == "0") return "0";
+  if (Ziffern.n == 0) return "0";
 
-  if (Ziffern.size() <= Dezimalen) Ziffern.insert(0, Dezimalen + 1 - Ziffern.size(), '0');
-  const std::size_t Ganz = Ziffern.size() - Dezimalen;
-  std::string Nachkomma = Ziffern.substr(Ganz);
+  Ziffernfolge Text;
+  if (Entwicklung.Negativ) Text.Anhaengen('-');
+  const int Ganz = Ziffern.n - Dezimalen;
+  if (Ganz > 0) Text.Anhaengen(Ziffern.Z, Ganz);
+  else Text.Anhaengen('0');
+  // The decimals, "0" filled in front of short digit strings, trailing zeros dropped.
+  Ziffernfolge Nachkomma;
+  Nachkomma.Nullen(-Ganz > 0 ? -Ganz : 0);
+  Nachkomma.Anhaengen(Ziffern.Z + (Ganz > 0 ? Ganz : 0), Ganz > 0 ? Dezimalen : Ziffern.n);
   OhneEndnullen(Nachkomma);
-
-  std::string Text = Ziffern.substr(0, Ganz);
-  if (!Nachkomma.empty()) Text += "," + Nachkomma;
-  return Entwicklung.Negativ ? "-" + Text : Text;
+  if (Nachkomma.n > 0) {
+    Text.Anhaengen(',');
+    Text.Anhaengen(Nachkomma.Z, Nachkomma.n);
+  }
+  return Text.Text();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/fehler.h"
+#include "calc/kurzer_zahlwert.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ locale_t CLocale() {
 Extended ZahlWert(const std::string& Text) {
   const std::optional<std::string> CText = CZahlText(Text);
   if (!CText) throw TRechenFehler(MeldungKeinFliesskommawert(Text));
+  // Short texts, as typed into the window, need no general conversion.
+  if (const std::optional<Extended> Kurz = KurzerZahlWert(*CText)) return *Kurz;
 
   // strtold_l rounds correctly at any length and, unlike std::from_chars of
   // this compiler, keeps an underflow as a subnormal or zero.
