@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "calc/fehler.h"
+
 // Receives the message of every error that ends a window handler. The
 // program's reporter shows the modal error box; tests install one that
 // records the messages instead, since a modal box would block them.
@@ -41,6 +43,9 @@ template <class Handler>
 void guarded(Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
+  } catch (const TRechenFehler& error) {
+    // The whole message, also where a quoted text holds a NUL character.
+    ErrorReporter::current().report(QString::fromStdString(error.Meldung()));
   } catch (const std::exception& error) {
     ErrorReporter::current().report(QString::fromStdString(error.what()));
   }

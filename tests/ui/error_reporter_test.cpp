@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <string>
 
 #include "recording_reporter.h"
 #include "ui/app_setup.h"
@@ -43,6 +44,13 @@ class ErrorReporterTest : public QObject {
     RecordingReporter errors;
     guarded([] { throw std::runtime_error("Fließkommadivision durch Null"); });
     QCOMPARE(errors.take(), QStringList{"Fließkommadivision durch Null"});
+  }
+
+  void guardReportsTheWholeMessageOfATextWithNul() {
+    RecordingReporter errors;
+    const std::string text("3\0" "5", 3);
+    guarded([&] { throw TRechenFehler(MeldungKeinFliesskommawert(text)); });
+    QCOMPARE(errors.take(), QStringList{QString::fromStdString("'" + text + "' ist kein gültiger Fließkommawert")});
   }
 
   void nestedGuardLetsTheOuterHandlerGoOn() {
