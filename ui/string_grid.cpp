@@ -64,10 +64,12 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
       delegate_(new StringGridDelegate(this)),
       columnWidths_(model_->gridColumns(), DefaultColumnWidth)
 {
-    setModel(model_);
-    setItemDelegate(delegate_);
+    // The headers before the model: the view's default headers go while
+    // still unwired, and the model is wired to the final headers only once.
     setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
     setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
+    setModel(model_);
+    setItemDelegate(delegate_);
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
