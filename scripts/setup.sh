@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-14 libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n
   fonts-liberation2 locales
