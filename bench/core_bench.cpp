@@ -14,8 +14,8 @@
 #include "calc/berechnung.h"
 #include "calc/zahltext.h"
 #include "tables/tabellen.h"
+#include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"
-#include "ui/beispiel_aufgaben_daten.h"
 
 namespace {
 
@@ -35,24 +35,9 @@ class TextAusgabe : public TErgebnisAusgabe {
   }
 };
 
-TBerechnungsEingabe EingabeAus(const TBeispielAufgabe& A) {
-  TBerechnungsEingabe E;
-  E.StromartIndex = A.Stromart;
-  E.VerlegungsArtIndex = A.VerlegungsArt;
-  E.TemperaturText = std::to_string(A.Temperatur);
-  E.Anzahl = A.Anzahl;
-  E.VerlustText = A.Verluste;
-  E.SpannungText = A.Spannung;
-  for (int i = 0; i < A.Anzahl; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    E.Zeilen.push_back({A.Ampere[k], A.Laenge[k], A.CosPhi[k]});
-  }
-  return E;
-}
-
 template <class Ausgabe>
 void Aufgabe(benchmark::State& State, const TBeispielAufgabe* A) {
-  const TBerechnungsEingabe Eingabe = EingabeAus(*A);
+  const TBerechnungsEingabe Eingabe = AufgabenEingabe(*A);
   TBerechnungsZustand Start;
   Start.VerlustNachPv = A->VerlustNachPv;
   for (auto _ : State) {
