@@ -27,18 +27,6 @@ QStringList reportOf(int task) {
   return lines;
 }
 
-QStringList linesOf(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
-
-QStringList cellsOf(const StringGrid* grid, int row, int firstColumn = 0) {
-  QStringList cells;
-  for (int column = firstColumn; column < grid->columnCount(); ++column) cells << grid->cell(column, row);
-  return cells;
-}
-
 using Rows = QList<QStringList>;
 
 }  // namespace

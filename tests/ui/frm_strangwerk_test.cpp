@@ -23,12 +23,6 @@ QStringList rowOf(const StringGrid* grid, int row) {
   return cells;
 }
 
-QStringList linesOf(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
-
 using Rows = QList<QStringList>;
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 
 #include <memory>
 
 #include "recording_reporter.h"
 #include "ui/frm_strangwerk.h"
+#include "ui/string_grid.h"
 
 // A fresh, shown and active window per test, with a recording reporter. A
 // test takes the errors it expects; any other reported error fails it.
@@ -57,4 +59,17 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QWidget* target = QApplication::focusWidget();
   QVERIFY(target != nullptr);
   QTest::keyClick(target, key, modifiers);
+}
+
+// What a user reads: the lines of a list, the cells of one grid row.
+inline QStringList linesOf(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+inline QStringList cellsOf(const StringGrid* grid, int row, int firstColumn = 0) {
+  QStringList cells;
+  for (int column = firstColumn; column < grid->columnCount(); ++column) cells << grid->cell(column, row);
+  return cells;
 }
