@@ -6,6 +6,7 @@
 #include "calc/fehler.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
+#include "tests/support/bildlasten.h"
 #include "tests/support/recording_output.h"
 
 namespace {
@@ -52,22 +53,9 @@ class Berechnung : public ::testing::Test {
   RecordingOutput aus;
 };
 
-const char* const FuseWarning = "Achtung: Nennstrom der Sicherung liegt unter Iges";
-
 TEST_F(Berechnung, PictureLoadsVoltageDropSinglePhase) {
   ASSERT_EQ(Rechnen(Bildlasten(0, "230", "3,0")), "");
-  EXPECT_EQ(aus.Bericht, (Bericht{
-                             "Uv_Max= 6,9V",
-                             "Querschnitt unter Brücksichtigung von Uv:  A=2,38095238095238mm²",
-                             "Iges=24A  cosPhiGes= 1",
-                             "Nach VDE0100 Teil 430  Gruppe B2:   A=2,5mm²",
-                             "",
-                             "Zu Verlegender Querschnitt wegen VDE:  A=2,5mm²",
-                             "Nennstrom der Sicherung In =20 A",
-                             "Uv = 6,57142857142857 V",
-                             "Pv = 126,285714285714 W",
-                             FuseWarning,
-                         }));
+  EXPECT_EQ(aus.Bericht, BildlastenUvWechselstrom);
   const char* erwartet[4][5] = {{"", "", "", "Iges     A", "Iges*m  A*m"},
                                 {"", "10 A", "0 A", "24A", "288 A*m"},
                                 {"", "8 A", "0 A", "14A", "112 A*m"},
@@ -83,11 +71,7 @@ TEST_F(Berechnung, PictureLoadsVoltageDropSinglePhase) {
 TEST_F(Berechnung, PictureLoadsPowerLoss) {
   zustand.VerlustNachPv = 1;
   ASSERT_EQ(Rechnen(Bildlasten(0, "230", "3,0")), "");
-  ASSERT_EQ(aus.Bericht.size(), 11u);
-  EXPECT_EQ(Bericht(aus.Bericht.begin(), aus.Bericht.begin() + 4),
-            (Bericht{"Pv_Max= 165,6W", "Pges= 5520W",
-                     "Querschnitt unter Brücksichtigung von Pv:  A=1,90648723257419mm²", "Iges=24A  cosPhiGes= 1"}));
-  EXPECT_EQ(aus.Bericht[9], "Pv = 126,285714285714 W");
+  EXPECT_EQ(aus.Bericht, BildlastenPvWechselstrom);
   EXPECT_EQ(aus.Zelle(3, 0), "Iges²");
   EXPECT_EQ(aus.Zelle(4, 0), "Iges² * m");
   const char* erwartet[3][2] = {{"576A²", "6912A²*m"}, {"196A²", "1568A²*m"}, {"36A²", "360A²*m"}};
@@ -114,17 +98,7 @@ TEST_F(Berechnung, LossDecidesAtOnePercent) {
 
 TEST_F(Berechnung, PictureLoadsThreePhase) {
   ASSERT_EQ(Rechnen(Bildlasten(1, "400", "3,0")), "");
-  EXPECT_EQ(aus.Bericht, (Bericht{
-                             "Uv_Max= 12V",
-                             "Querschnitt unter Brücksichtigung von Uv:  A=1,18563001708584mm²",
-                             "Iges=24A  cosPhiGes= 1",
-                             "Nach VDE0100 Teil 430  Gruppe B2:   A=4mm²",
-                             "",
-                             "Zu Verlegender Querschnitt wegen VDE:  A=4mm²",
-                             "Nennstrom der Sicherung In =25 A",
-                             "Uv = 3,55689005125752 V",
-                             "Pv = 118,392857142857 W",
-                         }));
+  EXPECT_EQ(aus.Bericht, BildlastenUvDrehstrom);
   EXPECT_EQ(zustand.Stromart, 1);
   EXPECT_EQ(zustand.VerlegungsArt, 3);
 }
@@ -190,7 +164,7 @@ TEST_F(Berechnung, ResultsThatMissTheirPurposeAreFlagged) {
   EXPECT_EQ(aus.Bericht[5], "Zu Verlegender Querschnitt:  A=150mm²");
   EXPECT_EQ(aus.Bericht[9], "Achtung: Belastbarkeit überschritten, 70mm² tragen nur 160A");
   EXPECT_EQ(aus.Bericht[10], "Achtung: Der zulässige Verlust wird auch mit 150mm² nicht eingehalten");
-  EXPECT_EQ(aus.Bericht[11], FuseWarning);
+  EXPECT_EQ(aus.Bericht[11], "Achtung: Nennstrom der Sicherung liegt unter Iges");
 }
 
 // Where a run fails, what it has written stays and nothing after it happens.

@@ -20,11 +20,8 @@ namespace {
 
 // A task's report as its worked results give it.
 QStringList reportOf(int task) {
-  QStringList lines;
   const auto index = static_cast<std::size_t>(task);
-  for (const std::string& line : ErwarteterBericht(BeispielAufgaben[index], AufgabenErgebnisse[index]))
-    lines << QString::fromStdString(line);
-  return lines;
+  return linesOf(ErwarteterBericht(BeispielAufgaben[index], AufgabenErgebnisse[index]));
 }
 
 using Rows = QList<QStringList>;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tables/temperatur.h"
+#include "tests/support/bildlasten.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/up_down.h"
@@ -95,26 +96,16 @@ class FrmStrangwerkTest : public QObject {
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<Rows>("cells");
 
-    const QStringList tail = {"Iges=24A  cosPhiGes= 1",
-                              "Nach VDE0100 Teil 430  Gruppe B2:   A=2,5mm²",
-                              "",
-                              "Zu Verlegender Querschnitt wegen VDE:  A=2,5mm²",
-                              "Nennstrom der Sicherung In =20 A",
-                              "Uv = 6,57142857142857 V",
-                              "Pv = 126,285714285714 W",
-                              "Achtung: Nennstrom der Sicherung liegt unter Iges"};
     QTest::newRow("Uv in %, Wechselstrom")
         << 0 << 0
-        << QStringList{"Uv_Max= 6,9V",
-                       "Querschnitt unter Brücksichtigung von Uv:  A=2,38095238095238mm²"} + tail
+        << linesOf(BildlastenUvWechselstrom)
         << QStringList{"Iges     A", "Iges*m  A*m"}
         << Rows{{"10 A", "0 A", "24A", "288 A*m"},
                 {"8 A", "0 A", "14A", "112 A*m"},
                 {"6 A", "0 A", "6A", "60 A*m"}};
     QTest::newRow("Pv in %, Wechselstrom")
         << 1 << 0
-        << QStringList{"Pv_Max= 165,6W", "Pges= 5520W",
-                       "Querschnitt unter Brücksichtigung von Pv:  A=1,90648723257419mm²"} + tail
+        << linesOf(BildlastenPvWechselstrom)
         << QStringList{"Iges²", "Iges² * m"}
         << Rows{{"10 A", "0 A", "576A²", "6912A²*m"},
                 {"8 A", "0 A", "196A²", "1568A²*m"},
@@ -122,15 +113,7 @@ class FrmStrangwerkTest : public QObject {
     // Picking "Drehstrom" also sets the voltage to 400 V.
     QTest::newRow("Uv in %, Drehstrom")
         << 0 << 1
-        << QStringList{"Uv_Max= 12V",
-                       "Querschnitt unter Brücksichtigung von Uv:  A=1,18563001708584mm²",
-                       "Iges=24A  cosPhiGes= 1",
-                       "Nach VDE0100 Teil 430  Gruppe B2:   A=4mm²",
-                       "",
-                       "Zu Verlegender Querschnitt wegen VDE:  A=4mm²",
-                       "Nennstrom der Sicherung In =25 A",
-                       "Uv = 3,55689005125752 V",
-                       "Pv = 118,392857142857 W"}
+        << linesOf(BildlastenUvDrehstrom)
         << QStringList{"Iges     A", "Iges*m  A*m"}
         << Rows{{"10 A", "0 A", "24A", "288 A*m"},
                 {"8 A", "0 A", "14A", "112 A*m"},

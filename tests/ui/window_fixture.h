@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "recording_reporter.h"
 #include "ui/frm_strangwerk.h"
@@ -65,6 +67,12 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 inline QStringList linesOf(const QListWidget* list) {
   QStringList lines;
   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+inline QStringList linesOf(const std::vector<std::string>& utf8Lines) {
+  QStringList lines;
+  for (const std::string& line : utf8Lines) lines << QString::fromStdString(line);
   return lines;
 }
 
