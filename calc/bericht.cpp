@@ -11,30 +11,40 @@ namespace {
 std::string Zahl(CheckedReal x) { return ZahlText(x.value()); }
 std::string Gitter(CheckedReal x) { return GitterZahlText(x.value()); }
 
-}  // namespace
+// What columns 3 and 4 of the output grid hold in one loss mode.
+struct TGitterForm {
+  const char* Kopf3;
+  const char* Kopf4;
+  CheckedReal TLeitungsAbschnitt::*Wert3;
+  const char* Einheit3;
+  CheckedReal TLeitungsAbschnitt::*Wert4;
+  const char* Einheit4;
+};
 
-void GitterSpannungsfall(const TBerechnungsWerte& W, TErgebnisAusgabe& Ausgabe) {
-  Ausgabe.AusgabeZelle(3, 0, "Iges     A");
-  Ausgabe.AusgabeZelle(4, 0, "Iges*m  A*m");
+void GitterSchreiben(const TGitterForm& Form, const TBerechnungsWerte& W, TErgebnisAusgabe& Ausgabe) {
+  Ausgabe.AusgabeZelle(3, 0, Form.Kopf3);
+  Ausgabe.AusgabeZelle(4, 0, Form.Kopf4);
   for (int i = 1; i <= W.Anzahl; ++i) {
     const TLeitungsAbschnitt& A = W.Abschnitt[static_cast<std::size_t>(i)];
     Ausgabe.AusgabeZelle(1, i, Gitter(A.Iw) + " A");
     Ausgabe.AusgabeZelle(2, i, Gitter(A.Ibl) + " A");
-    Ausgabe.AusgabeZelle(3, i, Gitter(A.IAbschnitt) + "A");
-    Ausgabe.AusgabeZelle(4, i, Gitter(A.IAbschnittM) + " A*m");
+    Ausgabe.AusgabeZelle(3, i, Gitter(A.*Form.Wert3) + Form.Einheit3);
+    Ausgabe.AusgabeZelle(4, i, Gitter(A.*Form.Wert4) + Form.Einheit4);
   }
 }
 
+}  // namespace
+
+void GitterSpannungsfall(const TBerechnungsWerte& W, TErgebnisAusgabe& Ausgabe) {
+  GitterSchreiben({"Iges     A", "Iges*m  A*m", &TLeitungsAbschnitt::IAbschnitt, "A",
+                   &TLeitungsAbschnitt::IAbschnittM, " A*m"},
+                  W, Ausgabe);
+}
+
 void GitterLeistungsverlust(const TBerechnungsWerte& W, TErgebnisAusgabe& Ausgabe) {
-  Ausgabe.AusgabeZelle(3, 0, "Iges²");
-  Ausgabe.AusgabeZelle(4, 0, "Iges² * m");
-  for (int i = 1; i <= W.Anzahl; ++i) {
-    const TLeitungsAbschnitt& A = W.Abschnitt[static_cast<std::size_t>(i)];
-    Ausgabe.AusgabeZelle(1, i, Gitter(A.Iw) + " A");
-    Ausgabe.AusgabeZelle(2, i, Gitter(A.Ibl) + " A");
-    Ausgabe.AusgabeZelle(3, i, Gitter(A.IAbschnittQuadrat) + "A²");
-    Ausgabe.AusgabeZelle(4, i, Gitter(A.IAbschnittQuadratM) + "A²*m");
-  }
+  GitterSchreiben({"Iges²", "Iges² * m", &TLeitungsAbschnitt::IAbschnittQuadrat, "A²",
+                   &TLeitungsAbschnitt::IAbschnittQuadratM, "A²*m"},
+                  W, Ausgabe);
 }
 
 std::string ZeileUvMax(CheckedReal UvMax) { return "Uv_Max= " + Zahl(UvMax) + "V"; }
