@@ -51,8 +51,8 @@ void Aufgabe(benchmark::State& State, const TBeispielAufgabe* A) {
 
 // Values as the report shows them: results of the example tasks, small and
 // large magnitudes, both notations.
-constexpr std::array<Extended, 8> Werte = {2.38095238095238095L, 126.285714285714286L, 24, 2.0L / 3,
-                                           1e-5L,                1e15L,                 -0.0004L, 6928.203230275509L};
+constexpr std::array<Extended, 8> Werte = {
+    2.38095238095238095L, 126.285714285714286L, 24, 2.0L / 3, 1e-5L, 1e15L, -0.0004L, 6928.203230275509L};
 
 template <std::string (*Format)(Extended)>
 void ProAufruf(benchmark::State& State) {

@@ -22,12 +22,14 @@ bool GoalReporter::PrintSummary() const {
     const double Ns = MedianNs_.at(Name);
     const auto G = Goals_.find(Name);
     if (G == Goals_.end() || !G->second.MaxNs) {
-      std::printf("  %-28s %10.1f ns / %s\n", Name.c_str(), Ns, G == Goals_.end() ? "reported" : G->second.Text.c_str());
+      std::printf("  %-28s %10.1f ns / %s\n", Name.c_str(), Ns,
+                  G == Goals_.end() ? "reported" : G->second.Text.c_str());
       continue;
     }
     const bool Met = Ns <= *G->second.MaxNs;
     AllMet = AllMet && Met;
-    std::printf("  %-28s %10.1f ns / %s  %s\n", Name.c_str(), Ns, G->second.Text.c_str(), Met ? "met" : "MISSED");
+    std::printf("  %-28s %10.1f ns / %s  %s\n", Name.c_str(), Ns, G->second.Text.c_str(),
+                Met ? "met" : "MISSED");
   }
   return AllMet;
 }

@@ -192,10 +192,13 @@ long settledPeakKiB(const QString& program, const QStringList& arguments) {
 void printPeakMemory() {
   const long program = settledPeakKiB(STRANGWERK_PROGRAM, {});
   const QSize size = windowSize();
-  const long floor = settledPeakKiB(QCoreApplication::applicationFilePath(),
-                                    {"--empty-window", QString::number(size.width()), QString::number(size.height())});
-  std::printf("  %-28s %10.1f MiB / reported (VmHWM)\n", "Speicher/strangwerk", static_cast<double>(program) / 1024);
-  std::printf("  %-28s %10.1f MiB / reported (floor)\n", "Speicher/leeres Qt-Fenster", static_cast<double>(floor) / 1024);
+  const long floor =
+      settledPeakKiB(QCoreApplication::applicationFilePath(),
+                     {"--empty-window", QString::number(size.width()), QString::number(size.height())});
+  std::printf("  %-28s %10.1f MiB / reported (VmHWM)\n", "Speicher/strangwerk",
+              static_cast<double>(program) / 1024);
+  std::printf("  %-28s %10.1f MiB / reported (floor)\n", "Speicher/leeres Qt-Fenster",
+              static_cast<double>(floor) / 1024);
 }
 
 // Keeps the medians of the two first-paint figures for their ratio.
@@ -231,12 +234,19 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication application(argc, argv);
 
-  benchmark::RegisterBenchmark(FloorFigure, untilFirstPaint, emptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(WindowFigure, untilFirstPaint, [] { return std::make_unique<TFrm_Strangwerk>(); })
+  benchmark::RegisterBenchmark(FloorFigure, untilFirstPaint, emptyWindow)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(ClickFigure, exampleClick, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(ClickPaintFigure, exampleClick, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(WindowFigure, untilFirstPaint,
+                               [] { return std::make_unique<TFrm_Strangwerk>(); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(ClickFigure, exampleClick, false)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(ClickPaintFigure, exampleClick, true)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
 
   WindowReporter reporter;
   reporter.SetGoal(FloorFigure, {std::nullopt, "reported (floor)"});
@@ -247,9 +257,10 @@ int main(int argc, char** argv) {
   const double floor = reporter.medianNs[FloorFigure];
   const double window = reporter.medianNs[WindowFigure];
   if (floor > 0)
-    reporter.SetGoal(WindowFigure, {MaxRatioToFloor * floor, QString("<= 1.5 x floor = %1 ns")
-                                                                 .arg(MaxRatioToFloor * floor, 0, 'f', 1)
-                                                                 .toStdString()});
+    reporter.SetGoal(
+        WindowFigure,
+        {MaxRatioToFloor * floor,
+         QString("<= 1.5 x floor = %1 ns").arg(MaxRatioToFloor * floor, 0, 'f', 1).toStdString()});
   // A missed goal is printed, not failed: figures depend on the machine's load.
   reporter.PrintSummary();
   if (floor > 0 && window > 0)

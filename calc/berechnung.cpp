@@ -2,8 +2,7 @@
 
 #include "calc/schritte.h"
 
-void Berechnen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand,
-               TErgebnisAusgabe& Ausgabe) {
+void Berechnen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe) {
   TBerechnungsWerte W;
   EingabeLesen(Eingabe, Zustand, Ausgabe, W);
   StroemeUndMomente(W);

@@ -51,5 +51,4 @@ class TErgebnisAusgabe {
 // Example: three loads 10 A/12 m, 8 A/8 m, 6 A/10 m, cos phi 1, Wechselstrom,
 // "230" V, "3,0" %, B2, 25 °C report "Uv_Max= 6,9V" first and
 // "Pv = 126,285714285714 W" as their ninth line.
-void Berechnen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand,
-               TErgebnisAusgabe& Ausgabe);
+void Berechnen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe);

@@ -65,11 +65,14 @@ std::string ZeileGruppe(int VerlegungsArt, CheckedReal A) {
 }
 
 std::string ZeileZuVerlegen(bool WegenVde, CheckedReal A) {
-  return std::string(WegenVde ? "Zu Verlegender Querschnitt wegen VDE:  A=" : "Zu Verlegender Querschnitt:  A=") +
+  return std::string(WegenVde ? "Zu Verlegender Querschnitt wegen VDE:  A="
+                              : "Zu Verlegender Querschnitt:  A=") +
          Zahl(A) + "mm²";
 }
 
-std::string ZeileNennstrom(CheckedReal Nennstrom) { return "Nennstrom der Sicherung In =" + Zahl(Nennstrom) + " A"; }
+std::string ZeileNennstrom(CheckedReal Nennstrom) {
+  return "Nennstrom der Sicherung In =" + Zahl(Nennstrom) + " A";
+}
 std::string ZeileUv(CheckedReal Uv) { return "Uv = " + Zahl(Uv) + " V"; }
 std::string ZeilePv(CheckedReal Pv) { return "Pv = " + Zahl(Pv) + " W"; }
 

@@ -19,7 +19,8 @@ class CheckedReal {
   friend CheckedReal operator-(CheckedReal a, CheckedReal b) { return Finite(a.value_ - b.value_); }
   friend CheckedReal operator*(CheckedReal a, CheckedReal b) { return Finite(a.value_ * b.value_); }
   friend CheckedReal operator/(CheckedReal a, CheckedReal b) {
-    if (b.value_ == 0) throw TRechenFehler(a.value_ == 0 ? MeldungUngueltigeOperation : MeldungDivisionDurchNull);
+    if (b.value_ == 0)
+      throw TRechenFehler(a.value_ == 0 ? MeldungUngueltigeOperation : MeldungDivisionDurchNull);
     return Finite(a.value_ / b.value_);
   }
   CheckedReal& operator+=(CheckedReal b) { return *this = *this + b; }

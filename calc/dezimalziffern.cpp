@@ -30,8 +30,8 @@ TDezimalZiffern DezimalZiffern(Extended Wert) {
   // to_chars gives the exact value rounded to nearest and, unlike printf,
   // always with a '.' whatever the process locale:  "-d.ddddddddddddddddde+ddd"
   char Puffer[64];
-  const auto [Ende, Fehler] = std::to_chars(Puffer, Puffer + sizeof Puffer, Wert,
-                                            std::chars_format::scientific, AnzahlZiffern - 1);
+  const auto [Ende, Fehler] =
+      std::to_chars(Puffer, Puffer + sizeof Puffer, Wert, std::chars_format::scientific, AnzahlZiffern - 1);
   if (Fehler != std::errc{}) throw std::logic_error("DezimalZiffern: value does not fit the buffer");
   std::string_view Text(Puffer, static_cast<std::size_t>(Ende - Puffer));
 

@@ -9,8 +9,8 @@
 // even). Both number texts round further from these digits.
 struct TDezimalZiffern {
   std::array<char, 18> Ziffern{};  // '0'..'9'; d1 is non-zero unless the value is zero
-  int Exponent = 0;     // for a value of at least 1, the number of integer digits
-  bool Negativ = false; // the sign bit, so -0.0 is negative too
+  int Exponent = 0;                // for a value of at least 1, the number of integer digits
+  bool Negativ = false;            // the sign bit, so -0.0 is negative too
 };
 
 // The 18-digit expansion of a finite value, independent of the process

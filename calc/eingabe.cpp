@@ -18,8 +18,7 @@ void IndizesPruefen(const TBerechnungsEingabe& Eingabe) {
     throw std::invalid_argument("Anzahl exceeds the rows of the input record");
 }
 
-void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand,
-                TLeitungsAbschnitt& A) {
+void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A) {
   A.Strom = (CheckedReal(ZahlWert(Zeile.StromText)) * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
   A.Laenge = ZahlWert(Zeile.LaengeText);
   A.CosPhi = ZahlWert(Zeile.CosPhiText);
@@ -27,8 +26,8 @@ void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand,
 
 }  // namespace
 
-void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand,
-                  TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
+void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
+                  TBerechnungsWerte& W) {
   IndizesPruefen(Eingabe);
   Ausgabe.BerichtLeeren();
   Zustand.Stromart = Eingabe.StromartIndex;

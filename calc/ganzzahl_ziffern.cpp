@@ -24,7 +24,7 @@ constexpr auto Zehnerpotenzen = [] {
   return p;
 }();
 
-constexpr std::uint64_t Untergrenze = 100'000'000'000'000'000;  // 10^17
+constexpr std::uint64_t Untergrenze = 100'000'000'000'000'000;   // 10^17
 constexpr std::uint64_t Obergrenze = 1'000'000'000'000'000'000;  // 10^18
 
 // |Wert| = Mantisse x 2^Exponent2 with the 64-bit significand as an integer.
@@ -73,8 +73,10 @@ std::optional<U128> Skaliert(Binaer B, int q) {
   }
   U128 Zaehler = B.Mantisse;
   U128 Nenner = 1;
-  if (q >= 0) Zaehler *= Zehnerpotenzen[static_cast<std::size_t>(q)];
-  else Nenner = Zehnerpotenzen[static_cast<std::size_t>(-q)];
+  if (q >= 0)
+    Zaehler *= Zehnerpotenzen[static_cast<std::size_t>(q)];
+  else
+    Nenner = Zehnerpotenzen[static_cast<std::size_t>(-q)];
   if (B.Exponent2 >= 0) {
     if (Zaehler >> (127 - B.Exponent2) != 0) return std::nullopt;
     Zaehler <<= B.Exponent2;

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int GroessteZiffernzahl = 19;   // 10^19 - 1 < 2^64
-constexpr int GroessterExponent = 27;     // 5^27 < 2^64: 10^27 is an exact extended
+constexpr int GroessteZiffernzahl = 19;  // 10^19 - 1 < 2^64
+constexpr int GroessterExponent = 27;    // 5^27 < 2^64: 10^27 is an exact extended
 
 constexpr auto Zehnerpotenzen = [] {
   std::array<Extended, GroessterExponent + 1> p{};
@@ -31,7 +31,8 @@ struct Mantisse {
 // Reads "digits[.digits]"; false when it holds too many significant digits.
 bool MantisseLesen(std::string_view& Text, Mantisse& M) {
   bool NachPunkt = false;
-  for (; !Text.empty() && (IstZiffer(Text.front()) || (Text.front() == '.' && !NachPunkt)); Text.remove_prefix(1)) {
+  for (; !Text.empty() && (IstZiffer(Text.front()) || (Text.front() == '.' && !NachPunkt));
+       Text.remove_prefix(1)) {
     if (Text.front() == '.') {
       NachPunkt = true;
       continue;

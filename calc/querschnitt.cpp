@@ -9,7 +9,8 @@ constexpr Extended GroessterNormQuerschnitt = 150;  // mm²
 
 bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
 
-void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
+void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
+                           TBerechnungsWerte& W) {
   const CheckedReal Leitwert = W.Querschnitt * konstanten::Leitfaehigkeit;
   if (Drehstrom(Zustand)) {
     W.Uv = (konstanten::Wurzel3() / Leitwert) * W.MomentIw;
@@ -24,8 +25,8 @@ void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe&
 }
 
 // The results stand as computed; where one does not do its job, say so.
-void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
-               const TBerechnungsWerte& W) {
+void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zustand,
+               TErgebnisAusgabe& Ausgabe, const TBerechnungsWerte& W) {
   const Extended Ampacity70 = Ampacities[TabellenSpalten] * Zustand.TempFaktor;
   if (W.Iges > Ampacity70) Ausgabe.BerichtZeile(WarnungBelastbarkeit(Ampacity70));
   if (W.QuerschnittVerlust > GroessterNormQuerschnitt) Ausgabe.BerichtZeile(WarnungVerlust150);
@@ -34,7 +35,8 @@ void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zust
 
 }  // namespace
 
-void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
+void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
+                             TBerechnungsWerte& W) {
   const int r = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
   const TTabellenZeile& Ampacities = Belastbarkeit[static_cast<std::size_t>(r)];
   W.QuerschnittStrom = QuerschnittNachStrom(Ampacities, W.Iges.value(), Zustand.TempFaktor);

@@ -7,8 +7,8 @@
 // One load and the section of line that leads to it: row 1's section runs
 // from the feed point to load 1, row i's from load i-1 to load i.
 struct TLeitungsAbschnitt {
-  CheckedReal Strom;               // A, after the simultaneity factor
-  CheckedReal Laenge;              // m
+  CheckedReal Strom;   // A, after the simultaneity factor
+  CheckedReal Laenge;  // m
   CheckedReal CosPhi;
   CheckedReal SinPhi;
   CheckedReal Iw;                  // A, active current of the load
@@ -25,12 +25,12 @@ struct TBerechnungsWerte {
   int Anzahl = 0;
   std::vector<TLeitungsAbschnitt> Abschnitt;  // indexed 1..Anzahl, element 0 unused
 
-  CheckedReal Spannung;            // V
-  CheckedReal SummeIw;             // A
-  CheckedReal SummeIbl;            // A
-  CheckedReal MomentIw;            // A·m
-  CheckedReal MomentIQuadrat;      // A²·m
-  CheckedReal Iges;                // A
+  CheckedReal Spannung;        // V
+  CheckedReal SummeIw;         // A
+  CheckedReal SummeIbl;        // A
+  CheckedReal MomentIw;        // A·m
+  CheckedReal MomentIQuadrat;  // A²·m
+  CheckedReal Iges;            // A
   CheckedReal CosPhiGes;
   CheckedReal UvMax;               // V
   CheckedReal Pges;                // W

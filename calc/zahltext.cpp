@@ -50,8 +50,10 @@ void Aufrunden(Ziffernfolge& Ziffern, char Folgeziffer) {
   }
   // All nines: 1 followed by as many zeros.
   Ziffern.Z[0] = '1';
-  if (Ziffern.n == 0) Ziffern.n = 1;
-  else Ziffern.Anhaengen('0');
+  if (Ziffern.n == 0)
+    Ziffern.n = 1;
+  else
+    Ziffern.Anhaengen('0');
 }
 
 void OhneEndnullen(Ziffernfolge& Ziffern) {
@@ -134,8 +136,10 @@ std::string ZahlText(Extended Wert) {
 
   Ziffernfolge Text;
   if (Entwicklung.Negativ) Text.Anhaengen('-');
-  if (E >= -3 && E <= 15) Festkomma(Text, Ziffern, E);
-  else Wissenschaftlich(Text, Ziffern, E);
+  if (E >= -3 && E <= 15)
+    Festkomma(Text, Ziffern, E);
+  else
+    Wissenschaftlich(Text, Ziffern, E);
   return Text.Text();
 }
 
@@ -151,8 +155,10 @@ std::string GitterZahlText(Extended Wert) {
   Ziffernfolge Text;
   if (Entwicklung.Negativ) Text.Anhaengen('-');
   const int Ganz = Ziffern.n - Dezimalen;
-  if (Ganz > 0) Text.Anhaengen(Ziffern.Z, Ganz);
-  else Text.Anhaengen('0');
+  if (Ganz > 0)
+    Text.Anhaengen(Ziffern.Z, Ganz);
+  else
+    Text.Anhaengen('0');
   // The decimals, "0" filled in front of short digit strings, trailing zeros dropped.
   Ziffernfolge Nachkomma;
   Nachkomma.Nullen(-Ganz > 0 ? -Ganz : 0);

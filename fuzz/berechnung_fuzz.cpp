@@ -69,8 +69,7 @@ Fall FallAus(const std::string& Daten) {
   F.Eingabe.TemperaturText = Z[1];
   F.Eingabe.VerlustText = Z[2];
   F.Eingabe.SpannungText = Z[3];
-  for (int i = 0; i < MaxAnzahl; ++i)
-    F.Eingabe.Zeilen.push_back({Z[4 + 3 * i], Z[5 + 3 * i], Z[6 + 3 * i]});
+  for (int i = 0; i < MaxAnzahl; ++i) F.Eingabe.Zeilen.push_back({Z[4 + 3 * i], Z[5 + 3 * i], Z[6 + 3 * i]});
   return F;
 }
 
@@ -149,7 +148,8 @@ void Vollstaendig(const Fall& F, const PruefendeAusgabe& Aus, const std::string&
   // Nine or ten lines and at most three warnings after them.
   const int Mindestens = F.Zustand.VerlustNachPv == 1 ? 10 : 9;
   if (Aus.Zeilen < Mindestens || Aus.Zeilen > Mindestens + 3) Befund("a report of the wrong length", Daten);
-  if (Aus.Zellen.size() != static_cast<std::size_t>(4 * F.Eingabe.Anzahl)) Befund("grid rows left unwritten", Daten);
+  if (Aus.Zellen.size() != static_cast<std::size_t>(4 * F.Eingabe.Anzahl))
+    Befund("grid rows left unwritten", Daten);
 }
 
 }  // namespace
@@ -173,9 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
       Befund(std::string("a message outside the five: ") + Fehler.Meldung(), Text);
   }
   // Only the window's handlers change these two; the run writes the others.
-  if (F.Zustand.VerlustNachPv != Vorher.VerlustNachPv || !(F.Zustand.Gleichzeitigkeit == Vorher.Gleichzeitigkeit))
+  if (F.Zustand.VerlustNachPv != Vorher.VerlustNachPv ||
+      !(F.Zustand.Gleichzeitigkeit == Vorher.Gleichzeitigkeit))
     Befund("the calculation changed VerlustNachPv or Gleichzeitigkeit", Text);
-  if (F.Zustand.Stromart != F.Eingabe.StromartIndex || F.Zustand.VerlegungsArt != F.Eingabe.VerlegungsArtIndex)
+  if (F.Zustand.Stromart != F.Eingabe.StromartIndex ||
+      F.Zustand.VerlegungsArt != F.Eingabe.VerlegungsArtIndex)
     Befund("the input phase did not store Stromart and VerlegungsArt", Text);
   return 0;
 }

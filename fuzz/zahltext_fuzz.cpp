@@ -98,7 +98,8 @@ void RueckgelesenPruefen(const std::string& Text, Extended Wert, Extended Einhei
   if (Gelesen != CText.size()) Befund(Art + " is no number for the C library", Text);
   const Extended Abstand = std::fabs(Wert) == 0 ? 0 : std::ldexp(1.0L, std::ilogb(Wert) - 63);
   const Extended Spacing = std::fmax(Abstand, std::ldexp(1.0L, -16445));
-  if (!(std::fabs(Zurueck - Wert) <= Einheit + Spacing)) Befund(Art + " reads back too far from the value", Text);
+  if (!(std::fabs(Zurueck - Wert) <= Einheit + Spacing))
+    Befund(Art + " reads back too far from the value", Text);
 }
 
 void ZahlTextPruefen(Extended Wert) {
@@ -120,8 +121,10 @@ void ZahlTextPruefen(Extended Wert) {
     E = std::stoi(X) + 1;
     if (E >= -3 && E <= 15) Befund("ZahlText is scientific where it must be fixed", Text);
   } else {
-    if (!OhneFuehrendeNull(T->Ganz) || (T->Ganz == "0" && !T->Komma)) Befund("ZahlText has a wrong fixed form", Text);
-    E = T->Ganz != "0" ? static_cast<int>(T->Ganz.size()) : -static_cast<int>(T->Bruch.find_first_not_of('0'));
+    if (!OhneFuehrendeNull(T->Ganz) || (T->Ganz == "0" && !T->Komma))
+      Befund("ZahlText has a wrong fixed form", Text);
+    E = T->Ganz != "0" ? static_cast<int>(T->Ganz.size())
+                       : -static_cast<int>(T->Bruch.find_first_not_of('0'));
     if (E < -3 || E > 15) Befund("ZahlText is fixed where it must be scientific", Text);
   }
   if (GueltigeZiffern(*T) > ZahlTextStellen) Befund("ZahlText has more than 15 significant digits", Text);
@@ -149,7 +152,8 @@ void GitterZahlTextPruefen(Extended Wert) {
 // to_chars gives "-d.ddddddddddddddddde+X": the same 18 digits, exponent X + 1.
 void DezimalZiffernPruefen(Extended Wert) {
   char Puffer[64];
-  const auto Ende = std::to_chars(Puffer, Puffer + sizeof Puffer, Wert, std::chars_format::scientific, 17).ptr;
+  const auto Ende =
+      std::to_chars(Puffer, Puffer + sizeof Puffer, Wert, std::chars_format::scientific, 17).ptr;
   std::string Text(Puffer, Ende);
   const bool Negativ = Text[0] == '-';
   if (Negativ) Text.erase(0, 1);

@@ -36,8 +36,10 @@ std::optional<RealForm> RealFormVon(const std::string& Text) {
   if (i < Ende && (Text[i] == '+' || Text[i] == '-')) Form.Minus = Text[i++] == '-';
   bool Komma = false;
   for (; i < Ende && (Ziffer(Text[i]) || (Text[i] == ',' && !Komma)); ++i) {
-    if (Text[i] == ',') Komma = true;
-    else Form.MantisseHatZiffern = true;
+    if (Text[i] == ',')
+      Komma = true;
+    else
+      Form.MantisseHatZiffern = true;
   }
   if (!Form.MantisseHatZiffern && !Komma) return std::nullopt;
   if (i < Ende && (Text[i] == 'e' || Text[i] == 'E')) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<Extended, 15> NormQuerschnitteMm2 = {
-    0.75L, 1, 1.5L, 2.5L, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150};
+constexpr std::array<Extended, 15> NormQuerschnitteMm2 = {0.75L, 1,  1.5L, 2.5L, 4,  6,   10, 16,
+                                                          25,    35, 50,   70,   95, 120, 150};
 
 // Without 10, 50 and 200 A: a bound of those values comes back unchanged.
 constexpr std::array<Extended, 12> SicherungenA = {13, 16, 20, 25, 32, 35, 40, 63, 80, 100, 125, 160};

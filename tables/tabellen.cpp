@@ -8,6 +8,7 @@ namespace {
 
 using Werte = std::array<Extended, TabellenSpalten>;
 
+// clang-format off
 // Column order:            1.5   2.5    4   4b    6   10  10b   16   25   35   50   70
 constexpr Werte QuerschnitteMm2 = {1.5L, 2.5L, 4, 4, 6, 10, 10, 16, 25, 35, 50, 70};
 
@@ -41,6 +42,7 @@ constexpr std::array<Werte, TabellenZeilen> MaxSicherungA = {{
     {20, 32, 40, 40, 50, 63, 63, 100, 125, 125, 160, 200}, // E  Wechselstrom
     {20, 25, 35, 35, 40, 63, 63, 80, 100, 125, 160, 200},  // E  Drehstrom
 }};
+// clang-format on
 
 void Fuellen(TTabellenZeile& Zeile, const Werte& Quelle) {
   for (int k = 1; k <= TabellenSpalten; ++k) Zeile[k] = Quelle[static_cast<std::size_t>(k - 1)];

@@ -11,14 +11,15 @@ struct TBeispielAufgabe {
   const char* Caption;  // its caption
   int Anzahl;           // loads, 1..5
   std::array<const char*, 5> Ampere, Laenge, CosPhi;
-  int VerlegungsArt;    // 0 A1 .. 5 E
-  int VerlustNachPv;    // VerlusteRadio item
-  int Stromart;         // StromArt_ComboBox item
+  int VerlegungsArt;  // 0 A1 .. 5 E
+  int VerlustNachPv;  // VerlusteRadio item
+  int Stromart;       // StromArt_ComboBox item
   const char* Spannung;
   const char* Verluste;
-  int Temperatur;       // °C
+  int Temperatur;  // °C
 };
 
+// clang-format off
 inline constexpr std::array<TBeispielAufgabe, 14> BeispielAufgaben = {{
     {"Aufgabe_1", "Aufgabe: 1", 4,
      {"4,0", "5,0", "3,0", "8,0"}, {"5", "4", "3", "4"}, {"1", "1", "1", "1"},
@@ -64,3 +65,4 @@ inline constexpr std::array<TBeispielAufgabe, 14> BeispielAufgaben = {{
      {"17,0", "29,4", "37"}, {"30", "40", "35"}, {"0,84", "0,74", "0,8"},
      1, 1, 1, "400,0", "3,0", 25},
 }};
+// clang-format on

@@ -21,13 +21,12 @@ ErrorReporter* ErrorReporter::install(ErrorReporter* reporter) {
 }
 
 void MessageBoxReporter::report(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, ApplicationName, errorBoxText(message),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, ApplicationName, errorBoxText(message), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 
 QString errorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-    return message + QLatin1Char('.');
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
   return message;
 }

@@ -3,8 +3,7 @@
 FixedHeightDelegate::FixedHeightDelegate(int height, QObject* parent)
     : QStyledItemDelegate(parent), height_(height) {}
 
-QSize FixedHeightDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
+QSize FixedHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   size.setHeight(height_);
   return size;

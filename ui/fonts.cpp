@@ -8,10 +8,9 @@ namespace {
 QString uiFontFamily() {
   // families() lists installed fonts only; fontconfig aliases would make
   // hasFamily() report fonts that are not there.
-  static const QString family =
-      QFontDatabase::families().contains("MS Sans Serif", Qt::CaseInsensitive)
-          ? QStringLiteral("MS Sans Serif")
-          : QStringLiteral("Liberation Sans");
+  static const QString family = QFontDatabase::families().contains("MS Sans Serif", Qt::CaseInsensitive)
+                                    ? QStringLiteral("MS Sans Serif")
+                                    : QStringLiteral("Liberation Sans");
   return family;
 }
 

@@ -49,16 +49,13 @@ TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
 }
 
 template <class Control, class Signal>
-void TFrm_Strangwerk::onSignal(Control* control, Signal signal,
-                               void (TFrm_Strangwerk::*handler)(QObject*)) {
-  connect(control, signal, this,
-          [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
+void TFrm_Strangwerk::onSignal(Control* control, Signal signal, void (TFrm_Strangwerk::*handler)(QObject*)) {
+  connect(control, signal, this, [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
 }
 
 void TFrm_Strangwerk::createConnections() {
   onSignal(Berechnen_cmd, &QPushButton::clicked, &TFrm_Strangwerk::Berechnen_cmdClick);
-  onSignal(AnzahlLeitungenRadio, &RadioGroup::selectionChanged,
-           &TFrm_Strangwerk::AnzahlLeitungenRadioClick);
+  onSignal(AnzahlLeitungenRadio, &RadioGroup::selectionChanged, &TFrm_Strangwerk::AnzahlLeitungenRadioClick);
   onSignal(VerlusteRadio, &RadioGroup::selectionChanged, &TFrm_Strangwerk::VerlusteRadioClick);
   onSignal(Edit_Verluste, &QLineEdit::textChanged, &TFrm_Strangwerk::Edit_VerlusteChange);
   // activated: only the user's picks, not the program's selections.
@@ -71,16 +68,14 @@ void TFrm_Strangwerk::createConnections() {
   connect(TemperaturUpDown, &UpDown::clicked, this, [this](UpDown::Button Button) {
     guarded([&] { TemperaturUpDownClick(TemperaturUpDown, Button); });
   });
-  StringGrid1->setKeyFilter(
-      [this](QChar& Key) { guarded([&] { StringGrid1KeyPress(StringGrid1, Key); }); });
+  StringGrid1->setKeyFilter([this](QChar& Key) { guarded([&] { StringGrid1KeyPress(StringGrid1, Key); }); });
 
   auto* simultaneityHooks = new LineEditHooks(GleichzeitigkeitsFaktor_txt);
   simultaneityHooks->setKeyFilter([this](QChar& Key) {
     guarded([&] { GleichzeitigkeitsFaktor_txtKeyPress(GleichzeitigkeitsFaktor_txt, Key); });
   });
-  connect(simultaneityHooks, &LineEditHooks::focusLeft, this, [this] {
-    guarded([&] { GleichzeitigkeitsFaktor_txtExit(GleichzeitigkeitsFaktor_txt); });
-  });
+  connect(simultaneityHooks, &LineEditHooks::focusLeft, this,
+          [this] { guarded([&] { GleichzeitigkeitsFaktor_txtExit(GleichzeitigkeitsFaktor_txt); }); });
 }
 
 void TFrm_Strangwerk::showEvent(QShowEvent* event) {
@@ -141,9 +136,7 @@ void TFrm_Strangwerk::AnzahlLeitungenRadioClick(QObject*) {
 
 void TFrm_Strangwerk::StringGrid1KeyPress(QObject*, QChar& Key) { ZahlZeichenFiltern(Key); }
 
-void TFrm_Strangwerk::GleichzeitigkeitsFaktor_txtKeyPress(QObject*, QChar& Key) {
-  ZahlZeichenFiltern(Key);
-}
+void TFrm_Strangwerk::GleichzeitigkeitsFaktor_txtKeyPress(QObject*, QChar& Key) { ZahlZeichenFiltern(Key); }
 
 void TFrm_Strangwerk::VerlusteRadioClick(QObject*) {
   Zustand.VerlustNachPv = VerlusteRadio->itemIndex() == 1 ? 1 : 0;

@@ -103,20 +103,26 @@ const TFrm_Strangwerk::ExampleButton TFrm_Strangwerk::ExampleButtons[14] = {
     {&TFrm_Strangwerk::Aufgabe_6, "Aufgabe_6", 472, 75, 11, "Aufgabe:6", &TFrm_Strangwerk::Aufgabe_6Click},
     {&TFrm_Strangwerk::Aufgabe_7, "Aufgabe_7", 560, 75, 12, "Aufgabe:7", &TFrm_Strangwerk::Aufgabe_7Click},
     {&TFrm_Strangwerk::Aufgabe_8, "Aufgabe_8", 648, 75, 13, "Aufgabe:8", &TFrm_Strangwerk::Aufgabe_8Click},
-    {&TFrm_Strangwerk::Aufgabe30_23, "Aufgabe30_23", 736, 89, 8, "Aufgabe: 30.23", &TFrm_Strangwerk::Aufgabe30_23Click},
-    {&TFrm_Strangwerk::Aufgabe30_24, "Aufgabe30_24", 839, 90, 0, "Aufgabe: 30.24", &TFrm_Strangwerk::Aufgabe30_24Click},
-    {&TFrm_Strangwerk::Aufgabe30_25, "Aufgabe30_25", 943, 90, 1, "Aufgabe: 30.25", &TFrm_Strangwerk::Aufgabe30_25Click},
-    {&TFrm_Strangwerk::Aufgabe30_34, "Aufgabe30_34", 1048, 89, 7, "Aufgabe: 30.34", &TFrm_Strangwerk::Aufgabe30_34Click},
-    {&TFrm_Strangwerk::Aufgabe30_35, "Aufgabe30_35", 1151, 90, 2, "Aufgabe: 30.35", &TFrm_Strangwerk::Aufgabe30_35Click},
-    {&TFrm_Strangwerk::Aufgabe30_36, "Aufgabe30_36", 1255, 90, 3, "Aufgabe: 30.36", &TFrm_Strangwerk::Aufgabe30_36Click},
+    {&TFrm_Strangwerk::Aufgabe30_23, "Aufgabe30_23", 736, 89, 8, "Aufgabe: 30.23",
+     &TFrm_Strangwerk::Aufgabe30_23Click},
+    {&TFrm_Strangwerk::Aufgabe30_24, "Aufgabe30_24", 839, 90, 0, "Aufgabe: 30.24",
+     &TFrm_Strangwerk::Aufgabe30_24Click},
+    {&TFrm_Strangwerk::Aufgabe30_25, "Aufgabe30_25", 943, 90, 1, "Aufgabe: 30.25",
+     &TFrm_Strangwerk::Aufgabe30_25Click},
+    {&TFrm_Strangwerk::Aufgabe30_34, "Aufgabe30_34", 1048, 89, 7, "Aufgabe: 30.34",
+     &TFrm_Strangwerk::Aufgabe30_34Click},
+    {&TFrm_Strangwerk::Aufgabe30_35, "Aufgabe30_35", 1151, 90, 2, "Aufgabe: 30.35",
+     &TFrm_Strangwerk::Aufgabe30_35Click},
+    {&TFrm_Strangwerk::Aufgabe30_36, "Aufgabe30_36", 1255, 90, 3, "Aufgabe: 30.36",
+     &TFrm_Strangwerk::Aufgabe30_36Click},
 };
 
 void TFrm_Strangwerk::createWindow() {
   setObjectName("Frm_Strangwerk");
   setWindowTitle(Caption);
   // A fixed dialog frame: no resizing, only the close button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ClientSize);
   setFont(uiFont(11));
 }
@@ -144,16 +150,14 @@ void TFrm_Strangwerk::createNotebook() {
   TabbedNotebook1->setCurrentIndex(1);
 
   Label3 = label(this, "Label3", {40, 560, 809, 29},
-                 "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.", 24,
-                 QFont::Bold);
+                 "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.", 24, QFont::Bold);
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void TFrm_Strangwerk::createInputArea(QWidget* page) {
   Beispiele = groupBox(page, "Beispiele", {0, 0, 865, 265}, "Eingabefeld");
   Beispiele->setFont(uiFont(11));
-  VerlegungsArtComboBox =
-      dropDownList(Beispiele, "VerlegungsArtComboBox", {5, 16, 852, 22}, VerlegungsArten);
+  VerlegungsArtComboBox = dropDownList(Beispiele, "VerlegungsArtComboBox", {5, 16, 852, 22}, VerlegungsArten);
   createVoltageGroup();
   createLossGroup();
   createTemperatureGroup();
@@ -252,9 +256,7 @@ void TFrm_Strangwerk::createOutputArea(QWidget* page) {
 // control take no focus.
 void TFrm_Strangwerk::arrangeFocusOrder() {
   std::vector<QWidget*> order;
-  auto add = [&order](std::initializer_list<QWidget*> controls) {
-    order.insert(order.end(), controls);
-  };
+  auto add = [&order](std::initializer_list<QWidget*> controls) { order.insert(order.end(), controls); };
   auto addRadioGroup = [&order](const RadioGroup* group) {
     for (int i = 0; i < group->count(); ++i) order.push_back(group->button(i));
   };

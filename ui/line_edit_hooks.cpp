@@ -8,24 +8,18 @@
 
 #include "ui/key_text.h"
 
-LineEditHooks::LineEditHooks(QLineEdit* edit) : QObject(edit) {
-  edit->installEventFilter(this);
-}
+LineEditHooks::LineEditHooks(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
 
-void LineEditHooks::setKeyFilter(KeyFilter filter) {
-  keyFilter_ = std::move(filter);
-}
+void LineEditHooks::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
 bool LineEditHooks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && keyFilter_ && !resending_)
     return filterKey(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));
   if (event->type() == QEvent::InputMethod && keyFilter_ && !resending_)
-    return filterComposed(static_cast<QLineEdit*>(watched),
-                          static_cast<const QInputMethodEvent&>(*event));
+    return filterComposed(static_cast<QLineEdit*>(watched), static_cast<const QInputMethodEvent&>(*event));
   if (event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-      emit focusLeft();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit focusLeft();
   }
   return false;
 }

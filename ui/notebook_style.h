@@ -12,8 +12,7 @@ class NotebookStyle : public QProxyStyle {
  public:
   explicit NotebookStyle(QPoint pageOrigin);
 
-  QRect subElementRect(SubElement element, const QStyleOption* option,
-                       const QWidget* widget) const override;
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 
  private:
   QPoint pageOrigin_;

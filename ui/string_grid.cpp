@@ -17,44 +17,34 @@ constexpr Qt::Alignment FixedCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // The headers play the fixed row 0 and column 0: plain, fixed-size sections
 // that neither select nor highlight anything.
-void makeFixedCells(QHeaderView* header)
-{
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setDefaultAlignment(FixedCellAlignment);
-    header->setMinimumSectionSize(1);
+void makeFixedCells(QHeaderView* header) {
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setDefaultAlignment(FixedCellAlignment);
+  header->setMinimumSectionSize(1);
 }
 
 // A header that leaves the area beyond its last section in the grid's
 // background colour instead of more button face, as past the last data cell.
-class FixedCellHeader : public QHeaderView
-{
-public:
-    FixedCellHeader(Qt::Orientation orientation, QWidget* parent)
-        : QHeaderView(orientation, parent)
-    {
-        makeFixedCells(this);
-    }
+class FixedCellHeader : public QHeaderView {
+ public:
+  FixedCellHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    makeFixedCells(this);
+  }
 
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QHeaderView::paintEvent(event);
-        const int end = length() - offset();
-        const QRect area = viewport()->rect();
-        const QRect empty = orientation() == Qt::Horizontal
-                                ? area.adjusted(end, 0, 0, 0)
-                                : area.adjusted(0, end, 0, 0);
-        if (empty.isValid())
-            QPainter(viewport()).fillRect(empty, palette().base());
-    }
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    const int end = length() - offset();
+    const QRect area = viewport()->rect();
+    const QRect empty =
+        orientation() == Qt::Horizontal ? area.adjusted(end, 0, 0, 0) : area.adjusted(0, end, 0, 0);
+    if (empty.isValid()) QPainter(viewport()).fillRect(empty, palette().base());
+  }
 };
 
-bool opensEditorWith(const QString& text)
-{
-    return !text.isEmpty() && text[0].isPrint();
-}
+bool opensEditorWith(const QString& text) { return !text.isEmpty() && text[0].isPrint(); }
 
 }  // namespace
 
@@ -62,179 +52,139 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       model_(new StringGridModel(columnCount, rowCount, this)),
       delegate_(new StringGridDelegate(this)),
-      columnWidths_(model_->gridColumns(), DefaultColumnWidth)
-{
-    // The headers before the model: the view's default headers go while
-    // still unwired, and the model is wired to the final headers only once.
-    setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
-    setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
-    setModel(model_);
-    setItemDelegate(delegate_);
-    setCornerButtonEnabled(false);
-    setShowGrid(true);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::DoubleClicked);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setDefaultRowHeight(rowHeight_);
-    applyColumnWidths();
-    setCurrentIndex(model_->index(0, 0));
+      columnWidths_(model_->gridColumns(), DefaultColumnWidth) {
+  // The headers before the model: the view's default headers go while
+  // still unwired, and the model is wired to the final headers only once.
+  setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
+  setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
+  setModel(model_);
+  setItemDelegate(delegate_);
+  setCornerButtonEnabled(false);
+  setShowGrid(true);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::DoubleClicked);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setDefaultRowHeight(rowHeight_);
+  applyColumnWidths();
+  setCurrentIndex(model_->index(0, 0));
 }
 
 StringGrid::~StringGrid() = default;
 
-QString StringGrid::cell(int column, int row) const
-{
-    return model_->cell(column, row);
+QString StringGrid::cell(int column, int row) const { return model_->cell(column, row); }
+
+void StringGrid::setCell(int column, int row, const QString& text) { model_->setCell(column, row, text); }
+
+int StringGrid::rowCount() const { return model_->gridRows(); }
+
+void StringGrid::setRowCount(int rows) {
+  model_->setGridRows(rows);
+  if (!currentIndex().isValid()) setCurrentIndex(model_->index(0, 0));
 }
 
-void StringGrid::setCell(int column, int row, const QString& text)
-{
-    model_->setCell(column, row, text);
+int StringGrid::columnCount() const { return model_->gridColumns(); }
+
+void StringGrid::setColumnWidths(const QList<int>& pixels) {
+  for (int column = 0; column < columnWidths_.size() && column < pixels.size(); ++column)
+    columnWidths_[column] = pixels[column];
+  applyColumnWidths();
 }
 
-int StringGrid::rowCount() const
-{
-    return model_->gridRows();
+void StringGrid::setDefaultRowHeight(int pixels) {
+  rowHeight_ = pixels;
+  verticalHeader()->setDefaultSectionSize(pixels);
+  horizontalHeader()->setFixedHeight(pixels);
 }
 
-void StringGrid::setRowCount(int rows)
-{
-    model_->setGridRows(rows);
-    if (!currentIndex().isValid())
-        setCurrentIndex(model_->index(0, 0));
+QRect StringGrid::cellRect(int column, int row) const {
+  if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount()) return {};
+  const QHeaderView* top = horizontalHeader();
+  const QHeaderView* left = verticalHeader();
+  const int x = column == 0 ? left->x() : top->x() + top->sectionViewportPosition(column - 1);
+  const int width = column == 0 ? left->width() : top->sectionSize(column - 1);
+  const int y = row == 0 ? top->y() : left->y() + left->sectionViewportPosition(row - 1);
+  const int height = row == 0 ? top->height() : left->sectionSize(row - 1);
+  return {x, y, width, height};
 }
 
-int StringGrid::columnCount() const
-{
-    return model_->gridColumns();
+void StringGrid::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
+
+bool StringGrid::isEditing() const { return state() == EditingState; }
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  // Keys the open editor passed on (Enter, arrows) are not typed into the grid.
+  if (state() == EditingState || !isFilteredKey(*event)) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  QString text = event->text();
+  if (!filterTypedText(text)) return;
+  if (opensEditorWith(text)) {
+    openEditorWith(text);
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    edit(currentIndex(), EditKeyPressed, nullptr);
+    return;
+  }
+  QKeyEvent filtered = keyEventWithText(*event, text);
+  QTableView::keyPressEvent(&filtered);
 }
 
-void StringGrid::setColumnWidths(const QList<int>& pixels)
-{
-    for (int column = 0; column < columnWidths_.size() && column < pixels.size(); ++column)
-        columnWidths_[column] = pixels[column];
-    applyColumnWidths();
+void StringGrid::inputMethodEvent(QInputMethodEvent* event) {
+  // While composing, the editor opens and takes the rest of the input.
+  if (state() == EditingState || event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+    QTableView::inputMethodEvent(event);
+    return;
+  }
+  event->accept();
+  QString text = event->commitString();
+  if (filterTypedText(text)) openEditorWith(text);
 }
 
-void StringGrid::setDefaultRowHeight(int pixels)
-{
-    rowHeight_ = pixels;
-    verticalHeader()->setDefaultSectionSize(pixels);
-    horizontalHeader()->setFixedHeight(pixels);
+bool StringGrid::focusNextPrevChild(bool next) {
+  // Tab moves between the cells and never out of the grid.
+  moveToNeighbourCell(next);
+  return true;
 }
 
-QRect StringGrid::cellRect(int column, int row) const
-{
-    if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount())
-        return {};
-    const QHeaderView* top = horizontalHeader();
-    const QHeaderView* left = verticalHeader();
-    const int x = column == 0 ? left->x() : top->x() + top->sectionViewportPosition(column - 1);
-    const int width = column == 0 ? left->width() : top->sectionSize(column - 1);
-    const int y = row == 0 ? top->y() : left->y() + left->sectionViewportPosition(row - 1);
-    const int height = row == 0 ? top->height() : left->sectionSize(row - 1);
-    return {x, y, width, height};
+bool StringGrid::filterTypedText(QString& text) const {
+  if (!keyFilter_) return true;
+  QString kept;
+  for (QChar key : std::as_const(text)) {
+    keyFilter_(key);
+    if (key != QChar(0)) kept.append(key);
+  }
+  text = kept;
+  return !text.isEmpty();
 }
 
-void StringGrid::setKeyFilter(KeyFilter filter)
-{
-    keyFilter_ = std::move(filter);
+void StringGrid::openEditorWith(const QString& text) {
+  // The editor opens without the typed event, which would pass the filter a
+  // second time there; the filtered text is typed into it instead.
+  const QModelIndex current = currentIndex();
+  if (!edit(current, AnyKeyPressed, nullptr)) return;
+  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(current))) editor->insert(text);
 }
 
-bool StringGrid::isEditing() const
-{
-    return state() == EditingState;
+void StringGrid::moveToNeighbourCell(bool forward) {
+  const int rows = model_->rowCount();
+  const int columns = model_->columnCount();
+  if (rows == 0 || columns == 0) return;
+  const int cells = rows * columns;
+  const QModelIndex current = currentIndex();
+  const int position =
+      current.isValid() ? current.row() * columns + current.column() : (forward ? cells - 1 : 0);
+  const int target = (position + (forward ? 1 : cells - 1)) % cells;
+  setCurrentIndex(model_->index(target / columns, target % columns));
 }
 
-void StringGrid::keyPressEvent(QKeyEvent* event)
-{
-    // Keys the open editor passed on (Enter, arrows) are not typed into the grid.
-    if (state() == EditingState || !isFilteredKey(*event)) {
-        QTableView::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    QString text = event->text();
-    if (!filterTypedText(text))
-        return;
-    if (opensEditorWith(text)) {
-        openEditorWith(text);
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        edit(currentIndex(), EditKeyPressed, nullptr);
-        return;
-    }
-    QKeyEvent filtered = keyEventWithText(*event, text);
-    QTableView::keyPressEvent(&filtered);
-}
-
-void StringGrid::inputMethodEvent(QInputMethodEvent* event)
-{
-    // While composing, the editor opens and takes the rest of the input.
-    if (state() == EditingState || event->commitString().isEmpty()
-        || !event->preeditString().isEmpty()) {
-        QTableView::inputMethodEvent(event);
-        return;
-    }
-    event->accept();
-    QString text = event->commitString();
-    if (filterTypedText(text))
-        openEditorWith(text);
-}
-
-bool StringGrid::focusNextPrevChild(bool next)
-{
-    // Tab moves between the cells and never out of the grid.
-    moveToNeighbourCell(next);
-    return true;
-}
-
-bool StringGrid::filterTypedText(QString& text) const
-{
-    if (!keyFilter_)
-        return true;
-    QString kept;
-    for (QChar key : std::as_const(text)) {
-        keyFilter_(key);
-        if (key != QChar(0))
-            kept.append(key);
-    }
-    text = kept;
-    return !text.isEmpty();
-}
-
-void StringGrid::openEditorWith(const QString& text)
-{
-    // The editor opens without the typed event, which would pass the filter a
-    // second time there; the filtered text is typed into it instead.
-    const QModelIndex current = currentIndex();
-    if (!edit(current, AnyKeyPressed, nullptr))
-        return;
-    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(current)))
-        editor->insert(text);
-}
-
-void StringGrid::moveToNeighbourCell(bool forward)
-{
-    const int rows = model_->rowCount();
-    const int columns = model_->columnCount();
-    if (rows == 0 || columns == 0)
-        return;
-    const int cells = rows * columns;
-    const QModelIndex current = currentIndex();
-    const int position = current.isValid() ? current.row() * columns + current.column()
-                                           : (forward ? cells - 1 : 0);
-    const int target = (position + (forward ? 1 : cells - 1)) % cells;
-    setCurrentIndex(model_->index(target / columns, target % columns));
-}
-
-void StringGrid::applyColumnWidths()
-{
-    verticalHeader()->setFixedWidth(columnWidths_[0]);
-    for (int column = 1; column < columnWidths_.size(); ++column)
-        horizontalHeader()->resizeSection(column - 1, columnWidths_[column]);
+void StringGrid::applyColumnWidths() {
+  verticalHeader()->setFixedWidth(columnWidths_[0]);
+  for (int column = 1; column < columnWidths_.size(); ++column)
+    horizontalHeader()->resizeSection(column - 1, columnWidths_[column]);
 }

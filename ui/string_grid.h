@@ -18,71 +18,70 @@ class StringGridDelegate;
 // Cells are addressed (column, row) from 0, fixed cells included:
 // (c, 0) is the header of column c, (0, r) the label of row r, (0, 0) the
 // corner, which is stored but never shown.
-class StringGrid : public QTableView
-{
-    Q_OBJECT
+class StringGrid : public QTableView {
+  Q_OBJECT
 
-public:
-    // Called for every character typed into the grid or into an open cell
-    // editor, also the one that opens the editor. The filter may replace the
-    // character, or set it to QChar(0) to discard it. Pasted text and text the
-    // program writes are not filtered.
-    using KeyFilter = std::function<void(QChar& key)>;
+ public:
+  // Called for every character typed into the grid or into an open cell
+  // editor, also the one that opens the editor. The filter may replace the
+  // character, or set it to QChar(0) to discard it. Pasted text and text the
+  // program writes are not filtered.
+  using KeyFilter = std::function<void(QChar& key)>;
 
-    // The row count includes the fixed row 0; rowCount = 4 shows three data rows.
-    StringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
-    ~StringGrid() override;
+  // The row count includes the fixed row 0; rowCount = 4 shows three data rows.
+  StringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
+  ~StringGrid() override;
 
-    // Text of any cell, shown or hidden; empty outside the stored cells.
-    Q_INVOKABLE QString cell(int column, int row) const;
-    // Writes any cell, also in hidden rows. Rows up to at least 10 can always
-    // be written; writes to rows beyond the store enlarge it. Writes to a
-    // column outside the grid or a negative row are ignored.
-    Q_INVOKABLE void setCell(int column, int row, const QString& text);
+  // Text of any cell, shown or hidden; empty outside the stored cells.
+  Q_INVOKABLE QString cell(int column, int row) const;
+  // Writes any cell, also in hidden rows. Rows up to at least 10 can always
+  // be written; writes to rows beyond the store enlarge it. Writes to a
+  // column outside the grid or a negative row are ignored.
+  Q_INVOKABLE void setCell(int column, int row, const QString& text);
 
-    // Shown rows including the fixed row 0.
-    Q_INVOKABLE int rowCount() const;
-    // Hides or shows rows; every text is kept. At least row 0 stays.
-    Q_INVOKABLE void setRowCount(int rows);
-    int columnCount() const;
+  // Shown rows including the fixed row 0.
+  Q_INVOKABLE int rowCount() const;
+  // Hides or shows rows; every text is kept. At least row 0 stays.
+  Q_INVOKABLE void setRowCount(int rows);
+  int columnCount() const;
 
-    // One width per column, column 0 included.
-    void setColumnWidths(const QList<int>& pixels);
-    void setDefaultRowHeight(int pixels);
+  // One width per column, column 0 included.
+  void setColumnWidths(const QList<int>& pixels);
+  void setDefaultRowHeight(int pixels);
 
-    // Rectangle of a cell in this widget's coordinates (not the viewport's),
-    // as it is placed at the current scroll position. Data cells receive mouse
-    // events through viewport(): map with viewport()->mapFrom(grid, point).
-    QRect cellRect(int column, int row) const;
+  // Rectangle of a cell in this widget's coordinates (not the viewport's),
+  // as it is placed at the current scroll position. Data cells receive mouse
+  // events through viewport(): map with viewport()->mapFrom(grid, point).
+  QRect cellRect(int column, int row) const;
 
-    void setKeyFilter(KeyFilter filter);
+  void setKeyFilter(KeyFilter filter);
 
-    // True while a cell editor is open.
-    bool isEditing() const;
+  // True while a cell editor is open.
+  bool isEditing() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // Characters composed by an input method (dead keys, compose sequences)
-    // are typed characters too and pass the key filter like key presses.
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // Characters composed by an input method (dead keys, compose sequences)
+  // are typed characters too and pass the key filter like key presses.
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
-private:
-    friend class StringGridDelegate;
+ private:
+  friend class StringGridDelegate;
 
-    // Applies the key filter to the text of a typed key. Returns false when
-    // the character was discarded.
-    bool filterTypedText(QString& text) const;
-    // Opens the current cell's editor with text in place of the cell's text.
-    void openEditorWith(const QString& text);
-    // Moves the current cell to the next / previous data cell, row by row,
-    // wrapping around at the ends.
-    void moveToNeighbourCell(bool forward);
-    void applyColumnWidths();
+  // Applies the key filter to the text of a typed key. Returns false when
+  // the character was discarded.
+  bool filterTypedText(QString& text) const;
+  // Opens the current cell's editor with text in place of the cell's text.
+  void openEditorWith(const QString& text);
+  // Moves the current cell to the next / previous data cell, row by row,
+  // wrapping around at the ends.
+  void moveToNeighbourCell(bool forward);
+  void applyColumnWidths();
 
-    StringGridModel* model_;
-    StringGridDelegate* delegate_;
-    KeyFilter keyFilter_;
-    QList<int> columnWidths_;
-    int rowHeight_ = 24;
+  StringGridModel* model_;
+  StringGridDelegate* delegate_;
+  KeyFilter keyFilter_;
+  QList<int> columnWidths_;
+  int rowHeight_ = 24;
 };

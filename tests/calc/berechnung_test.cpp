@@ -190,20 +190,27 @@ std::vector<FehlerFall> FehlerFaelle() {
   for (auto& z : ohneLaenge.Zeilen) z.LaengeText = "0";
   return {
       {"PowerFactorAboveOne", EineLast("10", "1", "1,01"), 0, "Fehler bei Fließkommaoperation", false, 0},
-      {"NoCurrent", alleStroeme("0", Bildlasten(0, "230", "3,0")), 0, "Fehler bei Fließkommaoperation", false, 0},
+      {"NoCurrent", alleStroeme("0", Bildlasten(0, "230", "3,0")), 0, "Fehler bei Fließkommaoperation", false,
+       0},
       {"NoVoltage", Bildlasten(0, "0", "3,0"), 0, "Fließkommadivision durch Null", true, 0},
-      {"NoLossAndNoMoment", alleCos("0", Bildlasten(0, "230", "0")), 0, "Fehler bei Fließkommaoperation", true, 0},
+      {"NoLossAndNoMoment", alleCos("0", Bildlasten(0, "230", "0")), 0, "Fehler bei Fließkommaoperation",
+       true, 0},
       {"NoPowerLoss", Bildlasten(1, "400", "0"), 1, "Fließkommadivision durch Null", true, 0},
       {"NoPowerAndNoMoment", ohneLaenge, 1, "Fehler bei Fließkommaoperation", true, 0},
       {"EmptyCell", EineLast("", "1", "1"), 0, "'' ist kein gültiger Fließkommawert", false, 0},
       {"PointInVoltage", Bildlasten(0, "3.0", "3,0"), 0, "'3.0' ist kein gültiger Fließkommawert", false, 0},
-      {"BlanksKeptInMessage", Bildlasten(0, "230", " 3 %"), 0, "' 3 %' ist kein gültiger Fließkommawert", false, 0},
-      {"TemperatureNoInteger", Bildlasten(0, "230", "3,0", "2,5"), 0, "'2,5' ist kein gültiger Integerwert", false, 0},
+      {"BlanksKeptInMessage", Bildlasten(0, "230", " 3 %"), 0, "' 3 %' ist kein gültiger Fließkommawert",
+       false, 0},
+      {"TemperatureNoInteger", Bildlasten(0, "230", "3,0", "2,5"), 0, "'2,5' ist kein gültiger Integerwert",
+       false, 0},
       // The actual-loss step overflows after the report has begun: I² × 2.
-      {"OverflowAfterReportBegan", EineLast("1E2466", "1", "1"), 0, "Überlauf bei Fließkommaoperation", true, 8},
-      {"OverflowInTheMoments", EineLast("1E2466", "1,1E4932", "1"), 0, "Überlauf bei Fließkommaoperation", false, 0},
+      {"OverflowAfterReportBegan", EineLast("1E2466", "1", "1"), 0, "Überlauf bei Fließkommaoperation", true,
+       8},
+      {"OverflowInTheMoments", EineLast("1E2466", "1,1E4932", "1"), 0, "Überlauf bei Fließkommaoperation",
+       false, 0},
       // Iges underflows to 0 while the active current does not.
-      {"UnderflowingTotalCurrent", EineLast("1E-3000", "1", "1"), 0, "Fließkommadivision durch Null", false, 0},
+      {"UnderflowingTotalCurrent", EineLast("1E-3000", "1", "1"), 0, "Fließkommadivision durch Null", false,
+       0},
   };
 }
 
@@ -231,7 +238,8 @@ TEST_F(Berechnung, InputPhaseWritesTheStateBeforeItFails) {
 
 TEST_F(Berechnung, RowsAreReadInOrderAndOnlyUpToAnzahl) {
   TBerechnungsEingabe e = Bildlasten(0, "230", "3,0");
-  e.Zeilen = {{"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}, {"x4", "1", "1"}, {"x5", "1", "1"}, {"x6", "1", "1"}};
+  e.Zeilen = {{"1", "1", "1"},  {"1", "1", "1"},  {"1", "1", "1"},
+              {"x4", "1", "1"}, {"x5", "1", "1"}, {"x6", "1", "1"}};
   e.Anzahl = 6;
   EXPECT_EQ(Rechnen(e), "'x4' ist kein gültiger Fließkommawert");
   e.Anzahl = 1;

@@ -27,7 +27,9 @@ std::string KeinFliesskommawert(const std::string& Text) {
   return "'" + Text + "' ist kein gültiger Fließkommawert";
 }
 
-std::string KeinIntegerwert(const std::string& Text) { return "'" + Text + "' ist kein gültiger Integerwert"; }
+std::string KeinIntegerwert(const std::string& Text) {
+  return "'" + Text + "' ist kein gültiger Integerwert";
+}
 
 struct TGueltigerText {
   const char* Text;
@@ -36,11 +38,25 @@ struct TGueltigerText {
 
 TEST(ZahlWert, LiestJedeErlaubteForm) {
   const TGueltigerText Faelle[] = {
-      {"3,0", 3},         {",5", 0.5L},        {"5,", 5},          {",", 0},
-      {" -1e2 ", -100},   {"+7", 7},           {"007", 7},         {"6,9", 6.9L},
-      {"1E+2", 100},      {"2,5e-1", 0.25L},   {"1,5E3", 1500},    {",5e1", 5},
-      {",E3", 0},         {"   12", 12},       {"12   ", 12},      {"0,1", 0.1L},
-      {"1E0", 1},         {"1e-000002", 0.01L}, {"-0,0001", -0.0001L},
+      {"3,0", 3},
+      {",5", 0.5L},
+      {"5,", 5},
+      {",", 0},
+      {" -1e2 ", -100},
+      {"+7", 7},
+      {"007", 7},
+      {"6,9", 6.9L},
+      {"1E+2", 100},
+      {"2,5e-1", 0.25L},
+      {"1,5E3", 1500},
+      {",5e1", 5},
+      {",E3", 0},
+      {"   12", 12},
+      {"12   ", 12},
+      {"0,1", 0.1L},
+      {"1E0", 1},
+      {"1e-000002", 0.01L},
+      {"-0,0001", -0.0001L},
       {"3,14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
   };
   for (const auto& Fall : Faelle) {
@@ -56,12 +72,11 @@ TEST(ZahlWert, BehaeltDasVorzeichenDerNull) {
 }
 
 TEST(ZahlWert, LehntJedeAndereFormAbMitDemGanzenText) {
-  const char* const Faelle[] = {
-      "",      " ",     "3.0",   "1.5",  "1,2,3", "inf",   "INF",   "nan",  "infinity",
-      "0x10",  "0x1p3", "\t5",   "5\t",  "\n5",   "5\n",   "1 000", "- 5",  "+-5",
-      "++5",   "+",     "-",     "E5",   "e5",    "+E5",   "1E",    "1E+",  "1e-",
-      "1EE5",  "1E5,0", "1E5.0", "1 E5", "1E 5",  "5 ,0",  "5a",    "abc",  "1'000",
-      "1d5",   "5 5",   "1,5 e2"};
+  const char* const Faelle[] = {"",         " ",    "3.0",   "1.5",   "1,2,3", "inf",   "INF",   "nan",
+                                "infinity", "0x10", "0x1p3", "\t5",   "5\t",   "\n5",   "5\n",   "1 000",
+                                "- 5",      "+-5",  "++5",   "+",     "-",     "E5",    "e5",    "+E5",
+                                "1E",       "1E+",  "1e-",   "1EE5",  "1E5,0", "1E5.0", "1 E5",  "1E 5",
+                                "5 ,0",     "5a",   "abc",   "1'000", "1d5",   "5 5",   "1,5 e2"};
   for (const char* Text : Faelle) {
     SCOPED_TRACE(std::string("Text \"") + Text + "\"");
     EXPECT_EQ(Meldung([&] { ZahlWert(Text); }), KeinFliesskommawert(Text));
@@ -78,7 +93,8 @@ TEST(ZahlWert, UeberlaufIstEinFehler) {
   EXPECT_EQ(Meldung([] { ZahlWert("1E5000"); }), "'1E5000' ist kein gültiger Fließkommawert");
   EXPECT_EQ(Meldung([] { ZahlWert(" -1E5000 "); }), "' -1E5000 ' ist kein gültiger Fließkommawert");
   EXPECT_EQ(Meldung([] { ZahlWert("1,19E4932"); }), KeinFliesskommawert("1,19E4932"));
-  EXPECT_EQ(Meldung([] { ZahlWert("1E99999999999999999999"); }), KeinFliesskommawert("1E99999999999999999999"));
+  EXPECT_EQ(Meldung([] { ZahlWert("1E99999999999999999999"); }),
+            KeinFliesskommawert("1E99999999999999999999"));
   // The largest finite value, 1.18973149535723176502e4932, still converts.
   EXPECT_EQ(ZahlWert("1,18973149535723176502E4932"), Grenzen::max());
 }
@@ -123,9 +139,14 @@ struct TGanzzahlFall {
 
 TEST(GanzzahlWert, LiestVorzeichenUndZiffern) {
   const TGanzzahlFall Faelle[] = {
-      {"25", 25},       {"  -7", -7},         {"+3", 3},
-      {"0", 0},         {"-0", 0},            {"007", 7},
-      {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"25", 25},
+      {"  -7", -7},
+      {"+3", 3},
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
       {"0000000000000000000000025", 25},
   };
   for (const auto& Fall : Faelle) {
@@ -136,9 +157,8 @@ TEST(GanzzahlWert, LiestVorzeichenUndZiffern) {
 
 TEST(GanzzahlWert, LehntAllesAndereAb) {
   const char* const Faelle[] = {
-      "",   " ",    "+",          "-",           "25 ",          "2,5",  "2.5", "1e3",
-      "0x10", "\t5", "- 5",       "+-5",         "5a",           "abc",  "2147483648",
-      "-2147483649", "4294967296", "99999999999999999999999"};
+      "",    " ",   "+",   "-",  "25 ", "2,5",        "2.5",         "1e3",        "0x10",
+      "\t5", "- 5", "+-5", "5a", "abc", "2147483648", "-2147483649", "4294967296", "99999999999999999999999"};
   for (const char* Text : Faelle) {
     SCOPED_TRACE(std::string("Text \"") + Text + "\"");
     EXPECT_EQ(Meldung([&] { GanzzahlWert(Text); }), KeinIntegerwert(Text));

@@ -36,9 +36,10 @@ inline const TAufgabenErgebnis AufgabenErgebnisse[14] = {
     {"19,94", "0,8", "2,7958599178557", "2,5", "4", false, "20", "8,38757975356711", "362,103278571429"},
     {"32,2501509424697", "0,791599395783944", "1,0296340982813", "6", "6", true, "35", "2,05926819656259",
      "127,689728590264"},
-    {"35,8373408911323", "0,831331210942942", "0,659046105516925", "10", "10", true, "40", "0,790855326620311",
-     "46,3172115210473"},
-    {"28", "1", "5,42369121561668", "6", "6", true, "32", "5,07142857142857", "116,428571428571", false, "128,8", "6440"},
+    {"35,8373408911323", "0,831331210942942", "0,659046105516925", "10", "10", true, "40",
+     "0,790855326620311", "46,3172115210473"},
+    {"28", "1", "5,42369121561668", "6", "6", true, "32", "5,07142857142857", "116,428571428571", false,
+     "128,8", "6440"},
     {"36,2363202116734", "0,834245856737449", "5,29316770186335", "10", "10", true, "40", "3,65228571428571",
      "127,962978748781"},
     {"52,6063623042157", "0,730329912907154", "10,8186590628037", "16", "16", true, "50", "2,92276785714286",
@@ -74,9 +75,11 @@ inline std::vector<std::string> ErwarteterBericht(const TBeispielAufgabe& a, con
   }
   b.push_back("Querschnitt unter Brücksichtigung von " + Art + ":  A=" + r.Verlust + "mm²");
   b.push_back(std::string("Iges=") + r.Iges + "A  cosPhiGes= " + r.CosPhiGes);
-  b.push_back(std::string("Nach VDE0100 Teil 430  Gruppe ") + Gruppe[a.VerlegungsArt] + ":   A=" + r.Tabelle + "mm²");
+  b.push_back(std::string("Nach VDE0100 Teil 430  Gruppe ") + Gruppe[a.VerlegungsArt] + ":   A=" + r.Tabelle +
+              "mm²");
   b.push_back("");
-  b.push_back(std::string(r.WegenVde ? "Zu Verlegender Querschnitt wegen VDE:  A=" : "Zu Verlegender Querschnitt:  A=") +
+  b.push_back(std::string(r.WegenVde ? "Zu Verlegender Querschnitt wegen VDE:  A="
+                                     : "Zu Verlegender Querschnitt:  A=") +
               r.Verlegt + "mm²");
   b.push_back(std::string("Nennstrom der Sicherung In =") + r.Sicherung + " A");
   b.push_back(std::string("Uv = ") + r.Uv + " V");
@@ -85,4 +88,3 @@ inline std::vector<std::string> ErwarteterBericht(const TBeispielAufgabe& a, con
   if (r.SicherungUnterIges) b.push_back("Achtung: Nennstrom der Sicherung liegt unter Iges");
   return b;
 }
-

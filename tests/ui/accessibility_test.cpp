@@ -42,29 +42,49 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     // Group boxes inside "Eingabefeld": Qt would announce the outer caption.
-    QTest::newRow("GroupBox3") << "GroupBox3" << "Spannung";
-    QTest::newRow("GroupBox1") << "GroupBox1" << "Verluste";
-    QTest::newRow("GroupBox5") << "GroupBox5" << "Umgebungstemperatur in Celsius";
-    QTest::newRow("GroupBox6") << "GroupBox6" << "Gleichzeitigkeitsfaktor";
-    QTest::newRow("GroupBox4") << "GroupBox4" << "Beispiel Aufgaben";
-    QTest::newRow("AnzahlLeitungenRadio") << "AnzahlLeitungenRadio" << "Anzahl der Leitungen";
-    QTest::newRow("Beispiele") << "Beispiele" << "Eingabefeld";
-    QTest::newRow("GroupBox2") << "GroupBox2" << "Ausgabefeld";
+    QTest::newRow("GroupBox3") << "GroupBox3"
+                               << "Spannung";
+    QTest::newRow("GroupBox1") << "GroupBox1"
+                               << "Verluste";
+    QTest::newRow("GroupBox5") << "GroupBox5"
+                               << "Umgebungstemperatur in Celsius";
+    QTest::newRow("GroupBox6") << "GroupBox6"
+                               << "Gleichzeitigkeitsfaktor";
+    QTest::newRow("GroupBox4") << "GroupBox4"
+                               << "Beispiel Aufgaben";
+    QTest::newRow("AnzahlLeitungenRadio") << "AnzahlLeitungenRadio"
+                                          << "Anzahl der Leitungen";
+    QTest::newRow("Beispiele") << "Beispiele"
+                               << "Eingabefeld";
+    QTest::newRow("GroupBox2") << "GroupBox2"
+                               << "Ausgabefeld";
     // Edits and the radio group without a caption: their group's caption.
-    QTest::newRow("Edit_U") << "Edit_U" << "Spannung";
-    QTest::newRow("VerlusteRadio") << "VerlusteRadio" << "Verluste";
-    QTest::newRow("Edit_Verluste") << "Edit_Verluste" << "Verluste";
-    QTest::newRow("TemperaturUpDown") << "TemperaturUpDown" << "Umgebungstemperatur in Celsius";
-    QTest::newRow("Temperatur_txt") << "Temperatur_txt" << "Umgebungstemperatur in Celsius";
-    QTest::newRow("GleichzeitigkeitsFaktor_txt") << "GleichzeitigkeitsFaktor_txt" << "Gleichzeitigkeitsfaktor";
-    QTest::newRow("ScrollBox1") << "ScrollBox1" << "Beispiel Aufgaben";
+    QTest::newRow("Edit_U") << "Edit_U"
+                            << "Spannung";
+    QTest::newRow("VerlusteRadio") << "VerlusteRadio"
+                                   << "Verluste";
+    QTest::newRow("Edit_Verluste") << "Edit_Verluste"
+                                   << "Verluste";
+    QTest::newRow("TemperaturUpDown") << "TemperaturUpDown"
+                                      << "Umgebungstemperatur in Celsius";
+    QTest::newRow("Temperatur_txt") << "Temperatur_txt"
+                                    << "Umgebungstemperatur in Celsius";
+    QTest::newRow("GleichzeitigkeitsFaktor_txt") << "GleichzeitigkeitsFaktor_txt"
+                                                 << "Gleichzeitigkeitsfaktor";
+    QTest::newRow("ScrollBox1") << "ScrollBox1"
+                                << "Beispiel Aufgaben";
     // The label beside the control, not the group around it.
-    QTest::newRow("TempFaktor_txt") << "TempFaktor_txt" << "Urechnungsfaktor";
-    QTest::newRow("StringGrid1") << "StringGrid1" << "Hier Werte eingeben";
+    QTest::newRow("TempFaktor_txt") << "TempFaktor_txt"
+                                    << "Urechnungsfaktor";
+    QTest::newRow("StringGrid1") << "StringGrid1"
+                                 << "Hier Werte eingeben";
     // No caption or label at all.
-    QTest::newRow("ListBox1") << "ListBox1" << "Bericht";
-    QTest::newRow("StringGrid2") << "StringGrid2" << "Ausgabetabelle";
-    QTest::newRow("Image1") << "Image1" << "Bild";
+    QTest::newRow("ListBox1") << "ListBox1"
+                              << "Bericht";
+    QTest::newRow("StringGrid2") << "StringGrid2"
+                                 << "Ausgabetabelle";
+    QTest::newRow("Image1") << "Image1"
+                            << "Bild";
   }
 
   void namesFromCaptionsAndLabels() {
@@ -81,8 +101,12 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("description");
-    QTest::newRow("VerlegungsArtComboBox") << "VerlegungsArtComboBox" << "Eingabefeld" << "Verlegungsart";
-    QTest::newRow("StromArt_ComboBox") << "StromArt_ComboBox" << "Spannung" << "Stromart";
+    QTest::newRow("VerlegungsArtComboBox") << "VerlegungsArtComboBox"
+                                           << "Eingabefeld"
+                                           << "Verlegungsart";
+    QTest::newRow("StromArt_ComboBox") << "StromArt_ComboBox"
+                                       << "Spannung"
+                                       << "Stromart";
   }
 
   void dropDownListsAreLabelledAndDescribed() {

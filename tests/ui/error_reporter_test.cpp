@@ -23,15 +23,22 @@ class ErrorReporterTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::newRow("conversion") << "'' ist kein gültiger Fließkommawert"
                                 << "'' ist kein gültiger Fließkommawert.";
-    QTest::newRow("digit") << "Wert 5" << "Wert 5.";
+    QTest::newRow("digit") << "Wert 5"
+                           << "Wert 5.";
     QTest::newRow("umlaut") << "Überlauf bei Fließkommaoperation"
                             << "Überlauf bei Fließkommaoperation.";
-    QTest::newRow("slash, just above '.'") << "a/" << "a/.";
-    QTest::newRow("full stop") << "Ende." << "Ende.";
-    QTest::newRow("just below '.'") << "Ende-" << "Ende-";
-    QTest::newRow("exclamation") << "Halt!" << "Halt!";
-    QTest::newRow("quote") << "'x'" << "'x'";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("slash, just above '.'") << "a/"
+                                           << "a/.";
+    QTest::newRow("full stop") << "Ende."
+                               << "Ende.";
+    QTest::newRow("just below '.'") << "Ende-"
+                                    << "Ende-";
+    QTest::newRow("exclamation") << "Halt!"
+                                 << "Halt!";
+    QTest::newRow("quote") << "'x'"
+                           << "'x'";
+    QTest::newRow("empty") << ""
+                           << "";
   }
 
   void boxTextEndsWithFullStop() {
@@ -48,9 +55,13 @@ class ErrorReporterTest : public QObject {
 
   void guardReportsTheWholeMessageOfATextWithNul() {
     RecordingReporter errors;
-    const std::string text("3\0" "5", 3);
+    const std::string text(
+        "3\0"
+        "5",
+        3);
     guarded([&] { throw TRechenFehler(MeldungKeinFliesskommawert(text)); });
-    QCOMPARE(errors.take(), QStringList{QString::fromStdString("'" + text + "' ist kein gültiger Fließkommawert")});
+    QCOMPARE(errors.take(),
+             QStringList{QString::fromStdString("'" + text + "' ist kein gültiger Fließkommawert")});
   }
 
   void nestedGuardLetsTheOuterHandlerGoOn() {
@@ -66,8 +77,8 @@ class ErrorReporterTest : public QObject {
       throw std::runtime_error("Fehler bei Fließkommaoperation");
     });
     QCOMPARE(steps, (QStringList{"outer begins", "inner", "outer goes on"}));
-    QCOMPARE(errors.take(), (QStringList{"'x' ist kein gültiger Fließkommawert",
-                                         "Fehler bei Fließkommaoperation"}));
+    QCOMPARE(errors.take(),
+             (QStringList{"'x' ist kein gültiger Fließkommawert", "Fehler bei Fließkommaoperation"}));
   }
 
   void recordingReporterRestoresTheBox() {

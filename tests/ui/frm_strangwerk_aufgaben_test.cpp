@@ -59,11 +59,12 @@ class FrmStrangwerkAufgabenTest : public QObject {
 
   void aufgabe1InFull() {
     clickTask("Aufgabe_1");
-    QCOMPARE(linesOf(fixture.control<QListWidget>("ListBox1")),
-             (QStringList{"Uv_Max= 6,9V", "Querschnitt unter Brücksichtigung von Uv:  A=1,18530020703934mm²",
-                          "Iges=20A  cosPhiGes= 1", "Nach VDE0100 Teil 430  Gruppe B2:   A=2,5mm²", "",
-                          "Zu Verlegender Querschnitt wegen VDE:  A=2,5mm²", "Nennstrom der Sicherung In =20 A",
-                          "Uv = 3,27142857142857 V", "Pv = 52,0428571428571 W"}));
+    QCOMPARE(
+        linesOf(fixture.control<QListWidget>("ListBox1")),
+        (QStringList{"Uv_Max= 6,9V", "Querschnitt unter Brücksichtigung von Uv:  A=1,18530020703934mm²",
+                     "Iges=20A  cosPhiGes= 1", "Nach VDE0100 Teil 430  Gruppe B2:   A=2,5mm²", "",
+                     "Zu Verlegender Querschnitt wegen VDE:  A=2,5mm²", "Nennstrom der Sicherung In =20 A",
+                     "Uv = 3,27142857142857 V", "Pv = 52,0428571428571 W"}));
     auto* output = fixture.control<StringGrid>("StringGrid2");
     QCOMPARE(output->rowCount(), 5);
     QCOMPARE(cellsOf(output, 0, 3), (QStringList{"Iges     A", "Iges*m  A*m"}));
@@ -162,8 +163,10 @@ class FrmStrangwerkAufgabenTest : public QObject {
   void sameTaskTwiceRunsNoInputHandler_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("voltage");
-    QTest::newRow("Aufgabe:8, Drehstrom, four loads") << "Aufgabe_8" << "400,0";
-    QTest::newRow("Aufgabe: 30.23, Pv in %, 2,0 %") << "Aufgabe30_23" << "230,0";
+    QTest::newRow("Aufgabe:8, Drehstrom, four loads") << "Aufgabe_8"
+                                                      << "400,0";
+    QTest::newRow("Aufgabe: 30.23, Pv in %, 2,0 %") << "Aufgabe30_23"
+                                                    << "230,0";
   }
 
   void sameTaskTwiceRunsNoInputHandler() {

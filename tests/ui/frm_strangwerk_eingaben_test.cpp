@@ -50,11 +50,16 @@ class FrmStrangwerkEingabenTest : public QObject {
   void characterFilter_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("point becomes comma") << "1.5" << "1,5";
-    QTest::newRow("letters and '_' dropped") << "2xE_3" << "23";
-    QTest::newRow("'[' to '`' dropped") << "4[\\]^`" << "4";
-    QTest::newRow("passes blank, signs, braces") << " -+{~" << " -+{~";
-    QTest::newRow("passes beyond ASCII") << "7ä²µ" << "7ä²µ";
+    QTest::newRow("point becomes comma") << "1.5"
+                                         << "1,5";
+    QTest::newRow("letters and '_' dropped") << "2xE_3"
+                                             << "23";
+    QTest::newRow("'[' to '`' dropped") << "4[\\]^`"
+                                        << "4";
+    QTest::newRow("passes blank, signs, braces") << " -+{~"
+                                                 << " -+{~";
+    QTest::newRow("passes beyond ASCII") << "7ä²µ"
+                                         << "7ä²µ";
   }
 
   void characterFilter() {
@@ -131,11 +136,16 @@ class FrmStrangwerkEingabenTest : public QObject {
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<long double>("tempFaktor");
-    QTest::newRow("up once") << 1 << 0 << "30" << "0,94" << 0.94L;
-    QTest::newRow("down to 10") << 0 << 3 << "10" << "1,15" << 1.15L;
-    QTest::newRow("beyond 60: no change") << 9 << 0 << "60" << "0,47" << 0.47L;
-    QTest::newRow("below 10: no change") << 0 << 9 << "10" << "1,15" << 1.15L;
-    QTest::newRow("back to 25") << 1 << 1 << "25" << "1" << 1.0L;
+    QTest::newRow("up once") << 1 << 0 << "30"
+                             << "0,94" << 0.94L;
+    QTest::newRow("down to 10") << 0 << 3 << "10"
+                                << "1,15" << 1.15L;
+    QTest::newRow("beyond 60: no change") << 9 << 0 << "60"
+                                          << "0,47" << 0.47L;
+    QTest::newRow("below 10: no change") << 0 << 9 << "10"
+                                         << "1,15" << 1.15L;
+    QTest::newRow("back to 25") << 1 << 1 << "25"
+                                << "1" << 1.0L;
   }
 
   void temperature() {
@@ -157,15 +167,24 @@ class FrmStrangwerkEingabenTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<long double>("gleichzeitigkeit");
-    QTest::newRow("empty") << "" << "100,0" << 100.0L;
-    QTest::newRow("150") << "150" << "100,0" << 100.0L;
-    QTest::newRow("100") << "100" << "100" << 100.0L;
-    QTest::newRow("1") << "1" << "1" << 1.0L;
-    QTest::newRow("0,5") << "0,5" << "1,0" << 1.0L;
-    QTest::newRow("0") << "0" << "1,0" << 1.0L;
-    QTest::newRow("-20") << "-20" << "1,0" << 1.0L;
-    QTest::newRow("55,5") << "55,5" << "55,5" << 55.5L;
-    QTest::newRow("1,2,3") << "1,2,3" << "100,0" << 100.0L;
+    QTest::newRow("empty") << ""
+                           << "100,0" << 100.0L;
+    QTest::newRow("150") << "150"
+                         << "100,0" << 100.0L;
+    QTest::newRow("100") << "100"
+                         << "100" << 100.0L;
+    QTest::newRow("1") << "1"
+                       << "1" << 1.0L;
+    QTest::newRow("0,5") << "0,5"
+                         << "1,0" << 1.0L;
+    QTest::newRow("0") << "0"
+                       << "1,0" << 1.0L;
+    QTest::newRow("-20") << "-20"
+                         << "1,0" << 1.0L;
+    QTest::newRow("55,5") << "55,5"
+                          << "55,5" << 55.5L;
+    QTest::newRow("1,2,3") << "1,2,3"
+                           << "100,0" << 100.0L;
   }
 
   void simultaneityFactor() {
@@ -189,11 +208,16 @@ class FrmStrangwerkEingabenTest : public QObject {
   void simultaneityFactorLeftByClick_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("tab of the page shown") << "TabbedNotebook1" << "100,0";
-    QTest::newRow("input grid") << "StringGrid1" << "100,0";
-    QTest::newRow("report list") << "ListBox1" << "100,0";
-    QTest::newRow("voltage edit") << "Edit_U" << "100,0";
-    QTest::newRow("temperature arrow") << "TemperaturUpDown" << "150";
+    QTest::newRow("tab of the page shown") << "TabbedNotebook1"
+                                           << "100,0";
+    QTest::newRow("input grid") << "StringGrid1"
+                                << "100,0";
+    QTest::newRow("report list") << "ListBox1"
+                                 << "100,0";
+    QTest::newRow("voltage edit") << "Edit_U"
+                                  << "100,0";
+    QTest::newRow("temperature arrow") << "TemperaturUpDown"
+                                       << "150";
   }
 
   void simultaneityFactorLeftByClick() {
@@ -262,8 +286,7 @@ class FrmStrangwerkEingabenTest : public QObject {
     for (int row = 1; row <= 6; ++row) {
       QCOMPARE(input->cell(0, row), QString::number(row) + ". Leitung");
       for (int column = 1; column <= 3; ++column) QCOMPARE(input->cell(column, row), "");
-      for (int column = 1; column <= 4; ++column)
-        QCOMPARE(output->cell(column, row).isEmpty(), row <= 2);
+      for (int column = 1; column <= 4; ++column) QCOMPARE(output->cell(column, row).isEmpty(), row <= 2);
     }
     QCOMPARE(output->cell(3, 0), "Iges     A");
     QCOMPARE(input->cell(1, 0), "Ampere");

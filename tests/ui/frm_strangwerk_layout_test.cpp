@@ -60,8 +60,7 @@ QStringList itemsOf(const QWidget* control) {
 // chain; each focusable widget counts for the named control it belongs to.
 QStringList focusOrder(QWidget* window, const QStringList& named) {
   QStringList order;
-  for (QWidget* widget = window->nextInFocusChain(); widget != window;
-       widget = widget->nextInFocusChain()) {
+  for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
     if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window) ||
         widget->focusProxy() != nullptr)
       continue;
@@ -115,8 +114,7 @@ class FrmStrangwerkLayoutTest : public QObject {
     auto row = [](const char* name, const char* parent, const char* kind, QRect rect,
                   const QString& text = {}, const QStringList& items = {}, int pixelSize = 11,
                   bool bold = false) {
-      QTest::newRow(name) << QString(parent) << QString(kind) << rect << text << items << pixelSize
-                          << bold;
+      QTest::newRow(name) << QString(parent) << QString(kind) << rect << text << items << pixelSize << bold;
     };
     const char* window = "Frm_Strangwerk";
     const char* bild = "Seite_Bild";
@@ -133,8 +131,7 @@ class FrmStrangwerkLayoutTest : public QObject {
 
     row("VerlegungsArtComboBox", "Beispiele", "QComboBox", {5, 16, 852, 22}, {}, VerlegungsArten);
     row("GroupBox3", "Beispiele", "QGroupBox", {8, 64, 121, 81}, "Spannung");
-    row("StromArt_ComboBox", "GroupBox3", "QComboBox", {8, 16, 97, 22}, {},
-        {"Wechselstrom", "Drehstrom"});
+    row("StromArt_ComboBox", "GroupBox3", "QComboBox", {8, 16, 97, 22}, {}, {"Wechselstrom", "Drehstrom"});
     row("Edit_U", "GroupBox3", "QLineEdit", {8, 40, 57, 21}, "230");
     row("Label1", "GroupBox3", "QLabel", {72, 40, 37, 24}, "Volt", {}, 19, true);
     row("GroupBox1", "Beispiele", "QGroupBox", {8, 152, 121, 97}, "Verluste");
@@ -247,17 +244,16 @@ class FrmStrangwerkLayoutTest : public QObject {
   }
 
   void focusOrder() {
-    const QStringList expected = {
-        "TabbedNotebook1",
-        // Beispiele
-        "StringGrid1", "AnzahlLeitungenRadio", "Edit_Verluste", "VerlusteRadio",
-        "StromArt_ComboBox", "Edit_U", "AllesLoeschen1",
-        "Aufgabe30_24", "Aufgabe30_25", "Aufgabe30_35", "Aufgabe30_36", "Aufgabe_1", "Aufgabe_2",
-        "Aufgabe_3", "Aufgabe30_34", "Aufgabe30_23", "Aufgabe_4", "Aufgabe_5", "Aufgabe_6",
-        "Aufgabe_7", "Aufgabe_8",
-        "VerlegungsArtComboBox", "Temperatur_txt", "TempFaktor_txt", "GleichzeitigkeitsFaktor_txt",
-        // GroupBox2
-        "StringGrid2", "ListBox1", "AllesLoeschen2", "Berechnen_cmd"};
+    const QStringList expected = {"TabbedNotebook1",
+                                  // Beispiele
+                                  "StringGrid1", "AnzahlLeitungenRadio", "Edit_Verluste", "VerlusteRadio",
+                                  "StromArt_ComboBox", "Edit_U", "AllesLoeschen1", "Aufgabe30_24",
+                                  "Aufgabe30_25", "Aufgabe30_35", "Aufgabe30_36", "Aufgabe_1", "Aufgabe_2",
+                                  "Aufgabe_3", "Aufgabe30_34", "Aufgabe30_23", "Aufgabe_4", "Aufgabe_5",
+                                  "Aufgabe_6", "Aufgabe_7", "Aufgabe_8", "VerlegungsArtComboBox",
+                                  "Temperatur_txt", "TempFaktor_txt", "GleichzeitigkeitsFaktor_txt",
+                                  // GroupBox2
+                                  "StringGrid2", "ListBox1", "AllesLoeschen2", "Berechnen_cmd"};
     QCOMPARE(::focusOrder(&fixture.window(), expected), expected);
   }
 

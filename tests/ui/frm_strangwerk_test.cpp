@@ -97,24 +97,18 @@ class FrmStrangwerkTest : public QObject {
     QTest::addColumn<Rows>("cells");
 
     QTest::newRow("Uv in %, Wechselstrom")
-        << 0 << 0
-        << linesOf(BildlastenUvWechselstrom)
-        << QStringList{"Iges     A", "Iges*m  A*m"}
+        << 0 << 0 << linesOf(BildlastenUvWechselstrom) << QStringList{"Iges     A", "Iges*m  A*m"}
         << Rows{{"10 A", "0 A", "24A", "288 A*m"},
                 {"8 A", "0 A", "14A", "112 A*m"},
                 {"6 A", "0 A", "6A", "60 A*m"}};
     QTest::newRow("Pv in %, Wechselstrom")
-        << 1 << 0
-        << linesOf(BildlastenPvWechselstrom)
-        << QStringList{"Iges²", "Iges² * m"}
+        << 1 << 0 << linesOf(BildlastenPvWechselstrom) << QStringList{"Iges²", "Iges² * m"}
         << Rows{{"10 A", "0 A", "576A²", "6912A²*m"},
                 {"8 A", "0 A", "196A²", "1568A²*m"},
                 {"6 A", "0 A", "36A²", "360A²*m"}};
     // Picking "Drehstrom" also sets the voltage to 400 V.
     QTest::newRow("Uv in %, Drehstrom")
-        << 0 << 1
-        << linesOf(BildlastenUvDrehstrom)
-        << QStringList{"Iges     A", "Iges*m  A*m"}
+        << 0 << 1 << linesOf(BildlastenUvDrehstrom) << QStringList{"Iges     A", "Iges*m  A*m"}
         << Rows{{"10 A", "0 A", "24A", "288 A*m"},
                 {"8 A", "0 A", "14A", "112 A*m"},
                 {"6 A", "0 A", "6A", "60 A*m"}};

@@ -52,8 +52,8 @@ constexpr int RecentActionsShown = 25;
 
 // Typed characters: digits most often, then the number signs, letters the
 // filters drop, characters beyond ASCII.
-const QString Characters = QStringLiteral(
-    "0123456789012345678901234567890123456789..,,--+ eExZa_[`^{~äöüÄßµ²°€é/");
+const QString Characters =
+    QStringLiteral("0123456789012345678901234567890123456789..,,--+ eExZa_[`^{~äöüÄßµ²°€é/");
 
 // Keys that edit, confirm or move the focus. F4 and Alt+Down are left out:
 // they open a drop-down list, which the drop-down action covers.
@@ -63,24 +63,31 @@ struct Key {
   const char* name;
 };
 const Key Keys[] = {
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Return, Qt::NoModifier, "Enter"},        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},             {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},       {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},         {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},           {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},             {Qt::Key_F2, Qt::NoModifier, "F2"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},       {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},       {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Return, Qt::NoModifier, "Enter"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_F2, Qt::NoModifier, "F2"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
 };
 
-const QStringList FixedMessages = {"Fehler bei Fließkommaoperation.",
-                                   "Fließkommadivision durch Null.",
+const QStringList FixedMessages = {"Fehler bei Fließkommaoperation.", "Fließkommadivision durch Null.",
                                    "Überlauf bei Fließkommaoperation."};
-const QRegularExpression ConversionMessage(
-    "^'(.*)' ist kein gültiger (Fließkommawert|Integerwert)\\.$",
-    QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression ConversionMessage("^'(.*)' ist kein gültiger (Fließkommawert|Integerwert)\\.$",
+                                           QRegularExpression::DotMatchesEverythingOption);
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
   bool ok = false;
@@ -145,9 +152,7 @@ class SoakDriver {
  public:
   SoakDriver(TFrm_Strangwerk& window, RecordingReporter& errors, std::uint32_t seed)
       : window_(window), errors_(errors), random_(seed) {
-    auto find = [&window](const char* name) {
-      return window.findChild<QWidget*>(QString::fromLatin1(name));
-    };
+    auto find = [&window](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
     buttons_ = {find("Berechnen_cmd"), find("AllesLoeschen1"), find("AllesLoeschen2")};
     for (QPushButton* button : find("ScrollBox1")->findChildren<QPushButton*>()) examples_.push_back(button);
     lines_ = window.findChild<RadioGroup*>("AnzahlLeitungenRadio");
@@ -159,8 +164,8 @@ class SoakDriver {
     grids_ = {window.findChild<StringGrid*>("StringGrid1"), window.findChild<StringGrid*>("StringGrid2")};
     notebook_ = window.findChild<QTabWidget*>("TabbedNotebook1");
     list_ = window.findChild<QListWidget*>("ListBox1");
-    for (const char* name : {"Edit_U", "Edit_Verluste", "GleichzeitigkeitsFaktor_txt", "Temperatur_txt",
-                             "TempFaktor_txt"})
+    for (const char* name :
+         {"Edit_U", "Edit_Verluste", "GleichzeitigkeitsFaktor_txt", "Temperatur_txt", "TempFaktor_txt"})
       edits_.push_back(window.findChild<QLineEdit*>(name));
     simultaneity_ = window.findChild<QLineEdit*>("GleichzeitigkeitsFaktor_txt");
     combos_ = {window.findChild<QComboBox*>("VerlegungsArtComboBox"),
@@ -195,19 +200,26 @@ class SoakDriver {
   // The first rule the window breaks after an action; empty when all hold.
   QString inconsistency() {
     if (!qtProblems.isEmpty()) return "Qt reported: " + qtProblems.join(" | ");
-    if (QWidget* modal = QApplication::activeModalWidget()) return "a modal dialog is open: " + describe(modal);
-    if (QWidget* popup = QApplication::activePopupWidget()) return "a popup is still open: " + describe(popup);
+    if (QWidget* modal = QApplication::activeModalWidget())
+      return "a modal dialog is open: " + describe(modal);
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return "a popup is still open: " + describe(popup);
     if (QApplication::activeWindow() != &window_) return "the window is no longer active";
 
     const int lines = lines_->itemIndex() + 1;
     if (lines < 1 || lines > 6) return QString("AnzahlLeitungenRadio index %1").arg(lines - 1);
     for (const StringGrid* grid : grids_)
       if (grid->rowCount() != lines + 1)
-        return QString("%1 has %2 rows for %3 lines").arg(grid->objectName()).arg(grid->rowCount()).arg(lines);
+        return QString("%1 has %2 rows for %3 lines")
+            .arg(grid->objectName())
+            .arg(grid->rowCount())
+            .arg(lines);
 
     const TBerechnungsZustand& zustand = window_.zustand();
     if (zustand.VerlustNachPv != losses_->itemIndex())
-      return QString("VerlustNachPv %1, VerlusteRadio %2").arg(zustand.VerlustNachPv).arg(losses_->itemIndex());
+      return QString("VerlustNachPv %1, VerlusteRadio %2")
+          .arg(zustand.VerlustNachPv)
+          .arg(losses_->itemIndex());
     if (!(zustand.Gleichzeitigkeit >= 1 && zustand.Gleichzeitigkeit <= 100))
       return QString("Gleichzeitigkeit %1").arg(static_cast<double>(zustand.Gleichzeitigkeit));
     // Once the focus has left the field, the state holds the value it shows.
@@ -228,7 +240,8 @@ class SoakDriver {
   }
   QPoint pointIn(const QRect& area) {
     const QRect inner = area.adjusted(1, 1, -1, -1);
-    return {inner.left() + below(std::max(1, inner.width())), inner.top() + below(std::max(1, inner.height()))};
+    return {inner.left() + below(std::max(1, inner.width())),
+            inner.top() + below(std::max(1, inner.height()))};
   }
 
   QWidget* keyTarget() const {
@@ -274,7 +287,8 @@ class SoakDriver {
   void moveFocus() {
     const int steps = 1 + below(6);
     const bool backward = below(3) == 0;
-    progress.note(QString("%1 x %2 from %3").arg(steps).arg(backward ? "Shift+Tab" : "Tab", describe(keyTarget())));
+    progress.note(
+        QString("%1 x %2 from %3").arg(steps).arg(backward ? "Shift+Tab" : "Tab", describe(keyTarget())));
     for (int i = 0; i < steps; ++i)
       QTest::keyClick(keyTarget(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
                       backward ? Qt::ShiftModifier : Qt::NoModifier);
@@ -303,15 +317,23 @@ class SoakDriver {
 
   void clickControl() {
     switch (below(9)) {
-      case 0: return click(pick(buttons_));
+      case 0:
+        return click(pick(buttons_));
       case 1:
-      case 2: return clickExample();
-      case 3: return click(pick(radioItems_));
-      case 4: return click(pick(arrows_));
-      case 5: return clickCell(false);
-      case 6: return clickTab();
-      case 7: return clickListLine();
-      default: return click(pick(edits_));
+      case 2:
+        return clickExample();
+      case 3:
+        return click(pick(radioItems_));
+      case 4:
+        return click(pick(arrows_));
+      case 5:
+        return clickCell(false);
+      case 6:
+        return clickTab();
+      case 7:
+        return clickListLine();
+      default:
+        return click(pick(edits_));
     }
   }
 
@@ -343,7 +365,10 @@ class SoakDriver {
     showPageOf(grid);
     const int column = below(grid->columnCount());
     const int row = below(grid->rowCount());
-    progress.note(QString("%1 %2 cell (%3, %4)").arg(twice ? "double-click" : "click", grid->objectName()).arg(column).arg(row));
+    progress.note(QString("%1 %2 cell (%3, %4)")
+                      .arg(twice ? "double-click" : "click", grid->objectName())
+                      .arg(column)
+                      .arg(row));
     clickAt(grid->mapTo(&window_, pointIn(grid->cellRect(column, row))), twice);
   }
   void doubleClickCell() { clickCell(true); }
@@ -362,7 +387,10 @@ class SoakDriver {
 
   void clickAnywhere() {
     const QPoint point = pointIn(window_.rect());
-    progress.note(QString("click at (%1, %2) on %3").arg(point.x()).arg(point.y()).arg(describe(window_.childAt(point))));
+    progress.note(QString("click at (%1, %2) on %3")
+                      .arg(point.x())
+                      .arg(point.y())
+                      .arg(describe(window_.childAt(point))));
     clickAt(point);
   }
 
@@ -385,7 +413,8 @@ class SoakDriver {
         const QModelIndex entry = combo->model()->index(below(combo->count()), 0);
         progress.note(QString("click entry %1 of the list").arg(entry.row()));
         entries->scrollTo(entry);
-        QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier, entries->visualRect(entry).center());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          entries->visualRect(entry).center());
         break;
       }
       case 1: {
@@ -480,8 +509,8 @@ class SoakTest : public QObject {
   void randomUserActions() {
     progress.seed = static_cast<std::uint32_t>(environmentNumber("STRANGWERK_SOAK_SEED", DefaultSeed));
     progress.trace = qEnvironmentVariableIsSet("STRANGWERK_SOAK_TRACE");
-    const auto actions = static_cast<long long>(
-        environmentNumber("STRANGWERK_SOAK_ACTIONS", STRANGWERK_SOAK_DEFAULT_ACTIONS));
+    const auto actions =
+        static_cast<long long>(environmentNumber("STRANGWERK_SOAK_ACTIONS", STRANGWERK_SOAK_DEFAULT_ACTIONS));
     SoakDriver driver(fixture.window(), fixture.errors(), progress.seed);
 
     QElapsedTimer clock;
