@@ -65,6 +65,13 @@ constexpr Unpacked Unpack(ExtendedBits a) {
   return {SignOf(a), 1 - shift, a.Mantisse << shift};
 }
 
+// A finite operand as the x87 stores it after an operation: a pseudo-subnormal
+// gets exponent 1.
+constexpr ExtendedBits Canonical(ExtendedBits a) {
+  if (ExponentOf(a) != 0 || (a.Mantisse & IntegerBit) == 0) return a;
+  return Pack(SignOf(a), 1, a.Mantisse);
+}
+
 // The NaN an operation with at least one NaN operand gives.
 constexpr ExtendedBits PropagateNaN(ExtendedBits a, ExtendedBits b) {
   if (IsUnsupported(a) || IsUnsupported(b)) return DefaultNaN;
@@ -150,8 +157,8 @@ constexpr ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool bSign) {
   if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
   if (IsInfinity(a)) return IsInfinity(b) && SignOf(a) != bSign ? DefaultNaN : a;
   if (IsInfinity(b)) return Infinity(bSign);
-  if (IsZero(b)) return IsZero(a) ? Zero(SignOf(a) && bSign) : a;
-  if (IsZero(a)) return Pack(bSign, ExponentOf(b), b.Mantisse);
+  if (IsZero(b)) return IsZero(a) ? Zero(SignOf(a) && bSign) : Canonical(a);
+  if (IsZero(a)) return Canonical(Pack(bSign, ExponentOf(b), b.Mantisse));
   return AddFinite(a, b, bSign);
 }
 
