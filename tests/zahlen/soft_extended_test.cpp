@@ -453,6 +453,19 @@ TEST(SoftExtendedGegenX87, HandCheckedCasesAreWhatTheX87Gives) {
   }
 }
 
+TEST(SoftExtendedGegenX87, UnsupportedPatternsGiveTheDefaultNaN) {
+  const ExtendedBits Unsupported[] = {B(Bias, 0x4000'0000'0000'0000), B(0x8000 | 1, 1), B(0x7FFF, 0),
+                                      B(0x7FFF, 0x4000'0000'0000'0001)};
+  const ExtendedBits Partner[] = {Eins, Null, Unendlich, StandardNaN, B(0x7FFF, 0xA000'0000'0000'0001)};
+  for (const ExtendedBits u : Unsupported)
+    for (const ExtendedBits p : Partner)
+      for (const Op op : {Op::Plus, Op::Minus, Op::Mal, Op::Durch, Op::Wurzel}) {
+        SCOPED_TRACE(Text(u) + " " + Name(op) + " " + Text(p));
+        EXPECT_EQ(Text(Soft(op, u, p)), Text(X87(op, u, p)));
+        EXPECT_EQ(Text(Soft(op, p, u)), Text(X87(op, p, u)));
+      }
+}
+
 TEST(SoftExtendedGegenX87, ComparisonsAndNegation) {
   Zufall z(Seed() + 10);
   const std::uint64_t paare = Umgebung("STRANGWERK_SOFT_PAARE", 100000);
