@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -437,6 +438,8 @@ TEST_P(GegenX87, RandomOperandsOfEveryKind) {
               arten[0], arten[1], arten[2], arten[3], arten[4]);
   EXPECT_EQ(abweichungen, 0u) << "of " << paare << " pairs";
 }
+
+void PrintTo(Op op, std::ostream* os) { *os << Name(op); }
 
 std::string OpName(const ::testing::TestParamInfo<Op>& op) {
   constexpr const char* Namen[] = {"Plus", "Minus", "Mal", "Durch", "Wurzel"};
