@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -18,13 +17,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/x87_muster.h"
 #include "zahlen/soft_extended.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define X87_REFERENZ 1
-#else
-#define X87_REFERENZ 0
-#endif
 
 namespace {
 
@@ -184,7 +178,7 @@ TEST(SoftExtended, ClassifiesAndTakesSigns) {
   EXPECT_TRUE(x == 2);
 }
 
-#if X87_REFERENZ
+#if STRANGWERK_X87_REFERENZ
 
 // ---------------------------------------------------------------------------
 // Random operands of every kind, each pair built to reach a corner.
@@ -366,28 +360,10 @@ std::uint64_t Seed() {
   return seed;
 }
 
-long double Nativ(ExtendedBits b) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &b.Mantisse, 8);
-  std::memcpy(bytes + 8, &b.VorzeichenExponent, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
-
-ExtendedBits Muster(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof v);
-  ExtendedBits b{};
-  std::memcpy(&b.Mantisse, bytes, 8);
-  std::memcpy(&b.VorzeichenExponent, bytes + 8, 2);
-  return b;
-}
-
 // The x87's result: the operands are volatile, so the compiler can neither
 // fold nor fuse the operation, and the result is rounded once to 64 bits.
 ExtendedBits X87(Op op, ExtendedBits a, ExtendedBits b) {
-  volatile long double x = Nativ(a), y = Nativ(b);
+  volatile long double x = X87Wert(a), y = X87Wert(b);
   volatile long double r = 0;
   switch (op) {
     case Op::Plus:
@@ -406,7 +382,7 @@ ExtendedBits X87(Op op, ExtendedBits a, ExtendedBits b) {
       r = std::sqrt(x);
       break;
   }
-  return Muster(r);
+  return X87Muster(r);
 }
 
 // 0 zero, 1 subnormal, 2 normal, 3 infinite, 4 NaN: the spread of the results.
@@ -489,12 +465,12 @@ TEST(SoftExtendedGegenX87, ComparisonsAndNegation) {
       default:
         break;
     }
-    if (IstNaN(S(b)) != static_cast<bool>(std::isnan(Nativ(b)))) continue;  // an unsupported pattern
-    const volatile long double x = Nativ(a), y = Nativ(b);
+    if (IstNaN(S(b)) != static_cast<bool>(std::isnan(X87Wert(b)))) continue;  // an unsupported pattern
+    const volatile long double x = X87Wert(a), y = X87Wert(b);
     const SoftExtended s = S(a), t = S(b);
     const bool gleich = (s == t) == (x == y) && (s != t) == (x != y) && (s < t) == (x < y) &&
                         (s <= t) == (x <= y) && (s > t) == (x > y) && (s >= t) == (x >= y) &&
-                        (s <=> t) == (x <=> y) && (-s).Bits() == Muster(-x);
+                        (s <=> t) == (x <=> y) && (-s).Bits() == X87Muster(-x);
     if (!gleich && ++abweichungen <= 10) ADD_FAILURE() << Text(a) << " vs " << Text(b);
   }
   EXPECT_EQ(abweichungen, 0u);
@@ -506,10 +482,10 @@ TEST(SoftExtendedGegenX87, IntegersOfEveryLength) {
   for (std::uint64_t i = 0; i < paare; ++i) {
     const std::uint64_t u = z.Wort() >> z.Bis(64);
     const auto v = static_cast<long long>(z.Wort()) >> z.Bis(64);
-    ASSERT_EQ(SoftExtended(u).Bits(), Muster(static_cast<long double>(u))) << u;
-    ASSERT_EQ(SoftExtended(v).Bits(), Muster(static_cast<long double>(v))) << v;
+    ASSERT_EQ(SoftExtended(u).Bits(), X87Muster(static_cast<long double>(u))) << u;
+    ASSERT_EQ(SoftExtended(v).Bits(), X87Muster(static_cast<long double>(v))) << v;
     const int k = static_cast<int>(v);
-    ASSERT_EQ(SoftExtended(k).Bits(), Muster(static_cast<long double>(k))) << k;
+    ASSERT_EQ(SoftExtended(k).Bits(), X87Muster(static_cast<long double>(k))) << k;
   }
 }
 
