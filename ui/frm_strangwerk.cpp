@@ -39,9 +39,10 @@ void ZahlZeichenFiltern(QChar& Key) {
 
 }  // namespace
 
-TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
+TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QMainWindow(parent) {
   createWindow();
   createNotebook();
+  createBars();
   arrangeFocusOrder();
   nameForAccessibility();
   createConnections();
@@ -83,7 +84,7 @@ void TFrm_Strangwerk::showEvent(QShowEvent* event) {
     placeCentred();
     placed_ = true;
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFrm_Strangwerk::placeCentred() {
