@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QUndoStack>
 
 namespace {
 
@@ -52,7 +53,8 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       model_(new StringGridModel(columnCount, rowCount, this)),
       delegate_(new StringGridDelegate(this)),
-      columnWidths_(model_->gridColumns(), DefaultColumnWidth) {
+      columnWidths_(model_->gridColumns(), DefaultColumnWidth),
+      undoStack_(new QUndoStack(this)) {
   // The headers before the model: the view's default headers go while
   // still unwired, and the model is wired to the final headers only once.
   setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
