@@ -72,6 +72,7 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
   setDefaultRowHeight(rowHeight_);
   applyColumnWidths();
   setCurrentIndex(model_->index(0, 0));
+  connect(model_, &StringGridModel::cellTextChanged, this, &StringGrid::forgetPastesOnOtherChange);
 }
 
 StringGrid::~StringGrid() = default;
@@ -116,7 +117,21 @@ void StringGrid::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter)
 
 bool StringGrid::isEditing() const { return state() == EditingState; }
 
+bool StringGrid::event(QEvent* event) {
+  // The grid's own clipboard keys win over window shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride && state() != EditingState &&
+      isClipboardKey(static_cast<const QKeyEvent&>(*event))) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != EditingState && handleClipboardKey(*event)) {
+    event->accept();
+    return;
+  }
   // Keys the open editor passed on (Enter, arrows) are not typed into the grid.
   if (state() == EditingState || !isFilteredKey(*event)) {
     QTableView::keyPressEvent(event);

@@ -83,6 +83,7 @@ class StringGrid : public QTableView {
   void pasteRefused(const QString& message);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Characters composed by an input method (dead keys, compose sequences)
   // are typed characters too and pass the key filter like key presses.
@@ -91,6 +92,14 @@ class StringGrid : public QTableView {
 
  private:
   friend class StringGridDelegate;
+  friend class StringGridPasteCommand;
+  struct CellChange;
+
+  // Ctrl+C, and with block paste Ctrl+V and Ctrl+Z, with no editor open.
+  bool isClipboardKey(const QKeyEvent& event) const;
+  bool handleClipboardKey(const QKeyEvent& event);
+  void writePastedCell(int column, int row, const QString& text);
+  void forgetPastesOnOtherChange(int column, int row);
 
   // Applies the key filter to the text of a typed key. Returns false when
   // the character was discarded.
@@ -110,4 +119,5 @@ class StringGrid : public QTableView {
   int firstPasteColumn_ = 0;  // 0: no block paste
   int lastPasteColumn_ = 0;
   QUndoStack* undoStack_;
+  bool writingPaste_ = false;
 };
