@@ -21,6 +21,7 @@
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
+#include "ui/zwischenablage.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void TFrm_Strangwerk::createConnections() {
     guarded([&] { TemperaturUpDownClick(TemperaturUpDown, Button); });
   });
   StringGrid1->setKeyFilter([this](QChar& Key) { guarded([&] { StringGrid1KeyPress(StringGrid1, Key); }); });
+  StringGrid1->setPasteColumns(1, 3);
+  ListenKopierenEinrichten(*ListBox1);
 
   auto* simultaneityHooks = new LineEditHooks(GleichzeitigkeitsFaktor_txt);
   simultaneityHooks->setKeyFilter([this](QChar& Key) {
