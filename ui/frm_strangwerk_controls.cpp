@@ -20,6 +20,7 @@
 #include "ui/fixed_height_delegate.h"
 #include "ui/fonts.h"
 #include "ui/frm_strangwerk.h"
+#include "ui/gitter_beschriftung.h"
 #include "ui/line_diagram.h"
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"
@@ -177,7 +178,7 @@ void TFrm_Strangwerk::createInputArea(QWidget* page) {
 
   AnzahlLeitungenRadio = place<RadioGroup>(Beispiele, "AnzahlLeitungenRadio", {456, 64, 113, 153},
                                            "Anzahl der Leitungen", LeitungsAnzahlen);
-  AnzahlLeitungenRadio->setItemIndex(2);
+  AnzahlLeitungenRadio->setItemIndex(StartLeitungen - 1);
   QPalette silver = AnzahlLeitungenRadio->palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   AnzahlLeitungenRadio->setPalette(silver);

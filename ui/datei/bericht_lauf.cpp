@@ -88,6 +88,7 @@ QString BerichtAlsText(const TBerichtLauf& Lauf) {
   QString Text;
   for (const QString& Zeile : Lauf.Bericht) Text += Zeile + QLatin1Char('\n');
   Text += QLatin1Char('\n');
-  for (const QStringList& Zeile : Lauf.Ausgabetabelle) Text += Zeile.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  for (const QStringList& Zeile : Lauf.Ausgabetabelle)
+    Text += Zeile.join(QLatin1Char('\t')) + QLatin1Char('\n');
   return Text;
 }

@@ -13,12 +13,12 @@
 // temperature position as selected, the simultaneity text together with the
 // value in use (which follows the text only once the focus has left it).
 struct TStrangEingaben {
-  int Stromart = 0;       // StromArt_ComboBox: 0 Wechselstrom, 1 Drehstrom
-  QString Spannung;       // Edit_U
-  int VerlustNachPv = 0;  // VerlusteRadio: 0 "Uv in %", 1 "Pv in %"
-  QString Verluste;       // Edit_Verluste
-  int VerlegungsArt = 0;  // VerlegungsArtComboBox: 0 A1 .. 5 E
-  int Temperatur = 25;    // TemperaturUpDown: 10 .. 60 in steps of 5
+  int Stromart = 0;                 // StromArt_ComboBox: 0 Wechselstrom, 1 Drehstrom
+  QString Spannung;                 // Edit_U
+  int VerlustNachPv = 0;            // VerlusteRadio: 0 "Uv in %", 1 "Pv in %"
+  QString Verluste;                 // Edit_Verluste
+  int VerlegungsArt = 0;            // VerlegungsArtComboBox: 0 A1 .. 5 E
+  int Temperatur = 25;              // TemperaturUpDown: 10 .. 60 in steps of 5
   QString GleichzeitigkeitText;     // GleichzeitigkeitsFaktor_txt
   Extended Gleichzeitigkeit = 100;  // the state value, 1 .. 100
   int Anzahl = 3;                   // AnzahlLeitungenRadio index + 1: 1 .. 6

@@ -9,8 +9,9 @@ namespace {
 QString Ort(const QString& Pfad) { return QDir::toNativeSeparators(Pfad); }
 
 QString Speicherfehler(const QString& Pfad, const QString& Was, const QFileDevice& Datei) {
-  return QStringLiteral("Die Datei „%1“ wurde nicht gespeichert: %2 (%3). Die bisherige Datei ist "
-                        "unverändert.")
+  return QStringLiteral(
+             "Die Datei „%1“ wurde nicht gespeichert: %2 (%3). Die bisherige Datei ist "
+             "unverändert.")
       .arg(Ort(Pfad), Was, Datei.errorString());
 }
 
@@ -35,7 +36,8 @@ QString StrangDateiSpeichern(const QString& Pfad, const TStrangEingaben& Eingabe
     return Fehler;
   }
   if (!Datei.commit())
-    return Speicherfehler(Pfad, QStringLiteral("die neue Datei ließ sich nicht an ihren Platz bringen"), Datei);
+    return Speicherfehler(Pfad, QStringLiteral("die neue Datei ließ sich nicht an ihren Platz bringen"),
+                          Datei);
   return {};
 }
 
