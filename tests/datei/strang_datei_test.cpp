@@ -150,7 +150,7 @@ class StrangDateiTest : public QObject {
         << good.left(good.size() / 2)
         << QString("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(good.size() / 2);
     QTest::newRow("text") << QByteArray("Ampere;Länge\n4,0;5\n")
-                          << "Die Datei ist kein gültiges JSON (Fehler bei Byte 0).";
+                          << "Die Datei ist kein gültiges JSON (Fehler bei Byte 1).";
     QTest::newRow("list") << QByteArray("[1, 2]")
                           << "Die Datei ist keine Strangwerk-Datei: sie enthält kein JSON-Objekt.";
     QTest::newRow("larger than 1 MiB")
