@@ -15,6 +15,13 @@ QAction* eintrag(QMenu* menu, const QString& text, const char* name, const QKeyS
   return action;
 }
 
+// The platform's key, or where it has none (a desktop without its own
+// conventions), the one most desktops use.
+QKeySequence tasten(QKeySequence::StandardKey Standard, const QKeySequence& Sonst) {
+  const QKeySequence Taste(Standard);
+  return Taste.isEmpty() ? Sonst : Taste;
+}
+
 }  // namespace
 
 Hauptmenue MenueleisteAufbauen(QMainWindow& Fenster) {
@@ -29,13 +36,15 @@ Hauptmenue MenueleisteAufbauen(QMainWindow& Fenster) {
   m.ZuletztGeoeffnet->setObjectName("Menue_ZuletztGeoeffnet");
   m.Datei->addSeparator();
   m.Speichern = eintrag(m.Datei, "&Speichern", "Aktion_Speichern", QKeySequence::Save);
-  m.SpeichernUnter = eintrag(m.Datei, "Speichern &unter…", "Aktion_SpeichernUnter", QKeySequence::SaveAs);
+  m.SpeichernUnter = eintrag(m.Datei, "Speichern &unter…", "Aktion_SpeichernUnter",
+                             tasten(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   m.Datei->addSeparator();
   m.Drucken = eintrag(m.Datei, "&Drucken…", "Aktion_Drucken", QKeySequence::Print);
   m.Druckvorschau = eintrag(m.Datei, "Druck&vorschau…", "Aktion_Druckvorschau");
   m.AlsPdf = eintrag(m.Datei, "Als &PDF exportieren…", "Aktion_AlsPdf");
   m.Datei->addSeparator();
-  m.Beenden = eintrag(m.Datei, "&Beenden", "Aktion_Beenden", QKeySequence::Quit);
+  m.Beenden = eintrag(m.Datei, "&Beenden", "Aktion_Beenden",
+                      tasten(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   m.Beenden->setMenuRole(QAction::QuitRole);
 
   m.Bearbeiten = leiste->addMenu("&Bearbeiten");

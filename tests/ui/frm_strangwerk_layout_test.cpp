@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +108,49 @@ class FrmStrangwerkLayoutTest : public QObject {
     const QString family = QFontInfo(window.font()).family();
     QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
     QCOMPARE(window.font().pixelSize(), 11);
+  }
+
+  // The menus with their entries (mnemonics marked with &) and the
+  // platform's standard keys; the copy entries leave Ctrl+C to the control
+  // with the focus.
+  void menus() {
+    QStringList shown;
+    for (QAction* menu : fixture.window().menuBar()->actions()) {
+      QStringList entries;
+      for (QAction* entry : menu->menu()->actions())
+        if (!entry->isSeparator())
+          entries << entry->text() + (entry->shortcut().isEmpty() ? "" : " " + entry->shortcut().toString());
+      shown << menu->text() + ": " + entries.join(", ");
+    }
+    // Where the platform has no key of its own, the common one.
+    auto key = [](QKeySequence::StandardKey standard, const char* otherwise = "") {
+      const QKeySequence keys(standard);
+      return " " + (keys.isEmpty() ? QString(otherwise) : keys.toString());
+    };
+    QCOMPARE(shown,
+             QStringList({
+                 "&Datei: &Neu" + key(QKeySequence::New) + ", Ö&ffnen…" + key(QKeySequence::Open) +
+                     ", &Zuletzt geöffnet, &Speichern" + key(QKeySequence::Save) + ", Speichern &unter…" +
+                     key(QKeySequence::SaveAs, "Ctrl+Shift+S") + ", &Drucken…" + key(QKeySequence::Print) +
+                     ", Druck&vorschau…, Als &PDF exportieren…, &Beenden" + key(QKeySequence::Quit, "Ctrl+Q"),
+                 "&Bearbeiten: &Rückgängig" + key(QKeySequence::Undo) +
+                     ", &Bericht kopieren, &Ausgabetabelle kopieren, A&lles kopieren Ctrl+Shift+C",
+                 "&Hilfe: Ü&ber Strangwerk",
+             }));
+    // Undo is the input grid's key; the menu only shows it.
+    QCOMPARE(fixture.window().menue().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
+  }
+
+  // The status bar keeps an empty note at its right end for later notes.
+  void statusNote() {
+    QLabel* note = fixture.window().statusNote();
+    QVERIFY(note != nullptr);
+    QCOMPARE(note->parentWidget(), fixture.window().statusBar());
+    QVERIFY(note->text().isEmpty());
+    note->setText("Hinweis");
+    fixture.window().statusBar()->showMessage("Berechnet");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->geometry().right() >= fixture.window().statusBar()->width() - 20);
   }
 
   void windowStaysFixedWhenResized() {
