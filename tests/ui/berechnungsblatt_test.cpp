@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -136,6 +137,20 @@ class BerechnungsblattTest : public QObject {
     QVERIFY(text.contains("230"));
     QVERIFY(text.contains("Länge in m"));
     QVERIFY(!text.contains("Ausgabetabelle"));
+  }
+
+  void printsThroughAPrinterAsOnA4() {
+    clickTask("Aufgabe_1");
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_drucker.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QCOMPARE(BlattDrucken(printer, sheetOfWindow()), 1);
+    QVERIFY(run("pdfinfo", {path}).contains("595 x 842 pts (A4)"));
+    expectEverything(sheetOfWindow(), collapsed(textOf(path)));
   }
 
   void unwritableTargetGivesFalse() {
