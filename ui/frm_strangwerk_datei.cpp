@@ -17,6 +17,7 @@
 #include "ui/error_reporter.h"
 #include "ui/frm_strangwerk.h"
 #include "ui/grundstellung.h"
+#include "ui/leitungsskizze.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/zwischenablage.h"
@@ -90,16 +91,18 @@ TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
   const int Verlustart = VerlusteRadio->itemIndex();
   Inhalt.Eingaben = {
       {QStringLiteral("Stromart"), StromArt_ComboBox->currentText()},
-      {QStringLiteral("Spannung in Volt"), Edit_U->text()},
+      {QStringLiteral("Spannung"), Edit_U->text() + QStringLiteral(" V")},
       {QStringLiteral("Verluste"), Verlustart >= 0 ? VerlusteRadio->button(Verlustart)->text() : QString()},
-      {QStringLiteral("Zulässiger Verlust in %"), Edit_Verluste->text()},
-      {QStringLiteral("Verlegungsart"), VerlegungsArtComboBox->currentText()},
-      {QStringLiteral("Umgebungstemperatur in Celsius"), Temperatur_txt->text()},
-      {QStringLiteral("Urechnungsfaktor"), TempFaktor_txt->text()},
-      {QStringLiteral("Gleichzeitigkeitsfaktor in %"), GleichzeitigkeitsFaktor_txt->text()},
-      {QStringLiteral("Anzahl der Leitungen"), QString::number(AnzahlLeitungenRadio->itemIndex() + 1)},
+      {QStringLiteral("Zulässige Verluste"), Edit_Verluste->text() + QStringLiteral(" %")},
+      {QStringLiteral("Verlegeart"), VerlegungsArtComboBox->currentText()},
+      {QStringLiteral("Umgebungstemperatur"), Temperatur_txt->text() + QStringLiteral(" °C")},
+      {QStringLiteral("Umrechnungsfaktor"), TempFaktor_txt->text()},
+      {QStringLiteral("Gleichzeitigkeitsfaktor"), GleichzeitigkeitsFaktor_txt->text() + QStringLiteral(" %")},
   };
   Inhalt.Eingabetabelle = GitterZeilen(*StringGrid1);
+  Inhalt.Leitungsbild = [Zeilen = Inhalt.Eingabetabelle](QPainter& Maler, const QRectF& Flaeche) {
+    LeitungsskizzeZeichnen(Maler, Flaeche, Zeilen);
+  };
   Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
   Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
   Inhalt.Fehlermeldung = LetzterFehler;

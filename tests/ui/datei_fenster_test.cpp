@@ -2,7 +2,10 @@
 // modified marker, the question before changed inputs are lost, and failures
 // that leave the window as it was.
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +20,8 @@
 #include <QUndoStack>
 
 #include "ui/beispiel_aufgaben_daten.h"
+#include "ui/berechnungsblatt.h"
+#include "ui/blatt_aktionen.h"
 #include "ui/datei/extended_hex.h"
 #include "ui/datei_verwaltung.h"
 #include "ui/radio_group.h"
@@ -311,6 +316,52 @@ class DateiFensterTest : public QObject {
     entries.front()->trigger();
     QCOMPARE(window.dateien().pfad(), QFileInfo(file).absoluteFilePath());
     QCOMPARE(fixture.control<QLineEdit>("Edit_U")->text(), "400,0");
+  }
+
+  // The copy entries and the sheet take the window as it stands.
+  void menuEntriesCopyAndPrintTheWindow() {
+    TFrm_Strangwerk& window = fixture.window();
+    clickButton(fixture, "Aufgabe_1");
+    QVERIFY(window.dateien().speichernNach(directory.filePath("blatt.strang")));
+    const QStringList report = linesOf(fixture.control<QListWidget>("ListBox1"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    window.menue().BerichtKopieren->trigger();
+    QStringList copied = clipboard->text().split("\n");
+    if (copied.back().isEmpty()) copied.removeLast();
+    QCOMPARE(copied, report);
+    window.menue().AusgabetabelleKopieren->trigger();
+    QVERIFY(clipboard->mimeData()->hasHtml());
+    QVERIFY(clipboard->text().contains("1. Leitung\t4 A\t0 A\t20A\t100 A*m"));
+
+    TBlattInhalt sheet = window.blattInhalt();
+    QCOMPARE(sheet.Titel, "blatt.strang");
+    QCOMPARE(sheet.Berichtszeilen, report);
+    QVERIFY(!sheet.EingabenGeaendert);
+    QVERIFY(sheet.Fehlermeldung.isEmpty());
+    QVERIFY(sheet.Leitungsbild);
+    fixture.control<QLineEdit>("Edit_U")->setText("400");
+    QVERIFY(window.blattInhalt().EingabenGeaendert);
+    window.menue().AllesKopieren->trigger();
+    QVERIFY(clipboard->text().contains("Eingaben nach der Berechnung geändert"));
+    QVERIFY(clipboard->text().contains("Uv_Max= 6,9V"));
+
+    const QString pdf = directory.filePath("blatt.pdf");
+    QCOMPARE(BlattPdfSchreiben(pdf, window.blattInhalt()), QString());
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    QVERIFY(BlattPdfSchreiben(directory.path(), window.blattInhalt()).startsWith("Die PDF-Datei"));
+  }
+
+  // A failed calculation is on the sheet with the error box's text.
+  void failedCalculationOnTheSheet() {
+    TFrm_Strangwerk& window = fixture.window();
+    QVERIFY(window.blattInhalt().Fehlermeldung.isEmpty());
+    QTest::mouseClick(fixture.control<QPushButton>("Berechnen_cmd"), Qt::LeftButton);
+    QCOMPARE(fixture.errors().take(), QStringList{"'' ist kein gültiger Fließkommawert"});
+    QCOMPARE(window.blattInhalt().Fehlermeldung, "'' ist kein gültiger Fließkommawert.");
+    QCOMPARE(window.blattInhalt().Titel, "Neue Berechnung");
   }
 
  private:
