@@ -69,6 +69,8 @@ void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben) {
 }
 
 void TFrm_Strangwerk::Neu() {
+  // An open cell editor is closed first: it would write its text back later.
+  if (StringGrid1->isEditing()) StringGrid1->setFocus();
   StartStellung->wiederherstellen();
   Zustand = StartZustand;
   StringGrid1->undoStack()->clear();

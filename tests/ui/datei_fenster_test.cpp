@@ -171,10 +171,30 @@ class DateiFensterTest : public QObject {
     grid->setCurrentIndex(grid->model()->index(5, 0));
     QCOMPARE(grid->pasteBlock("1\t2\t3"), 0);
     QVERIFY(window.dateien().speichernNach(directory.filePath("neu.strang")));
-    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(0);
+    // A cell editor left open with a typed text.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    typeText("9");
+    QVERIFY(grid->isEditing());
     QVERIFY(describe(window) != fresh);
 
+    fixture.answerBox("Verwerfen");  // the typed 9 changed the file's inputs
     QVERIFY(window.dateien().neu());
+    QVERIFY(!grid->isEditing());
+    fixture.control<QLineEdit>("Edit_U")->setFocus();
+    QCOMPARE(describe(window), fresh);
+    // Again without a file, so no question takes the focus from the editor.
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(0);
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    typeText("8");
+    QVERIFY(grid->isEditing());
+    QVERIFY(window.dateien().neu());
+    QVERIFY(!grid->isEditing());
+    fixture.control<QLineEdit>("Edit_U")->setFocus();
     QCOMPARE(describe(window), fresh);
     // And equal to another window created now.
     TFrm_Strangwerk other;
