@@ -129,7 +129,7 @@ QString BlattHtml(const TBlattInhalt& Inhalt) {
   if (!Inhalt.Fehlermeldung.isEmpty()) Text += Hinweis(Inhalt.Fehlermeldung);
   Text += Eingaben(Inhalt);
   if (Inhalt.Leitungsbild) Text += QStringLiteral("<h3>Leitung</h3><p>%1</p>").arg(Platzhalter);
-  Text += Bericht(Inhalt.Berichtszeilen);
+  if (!Inhalt.Berichtszeilen.isEmpty()) Text += Bericht(Inhalt.Berichtszeilen);
   // After a failed run the output grid may still hold an older result.
   if (Inhalt.Fehlermeldung.isEmpty() && !Inhalt.Ausgabetabelle.isEmpty())
     Text += QStringLiteral("<h3>Ausgabetabelle</h3>") + Tabelle(Inhalt.Ausgabetabelle, true);

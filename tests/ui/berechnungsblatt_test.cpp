@@ -136,6 +136,7 @@ class BerechnungsblattTest : public QObject {
     QVERIFY(text.contains("Neue Berechnung"));
     QVERIFY(text.contains("230"));
     QVERIFY(text.contains("Länge in m"));
+    QVERIFY(!text.contains("Ergebnis"));
     QVERIFY(!text.contains("Ausgabetabelle"));
   }
 
