@@ -37,6 +37,7 @@ struct TBlattInhalt {
 // pages printed, 0 when painting on the device could not start.
 int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt);
 
-// Writes the sheet as a PDF document (vector text, fonts embedded) to Ziel.
-// Returns false when the device could not take it.
+// Writes the sheet as a PDF document (vector text, fonts embedded) to Ziel
+// in one checked write. Returns false when the device did not take all of
+// it; a buffered file must still be flushed (QSaveFile: flush, then commit).
 bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt);

@@ -154,9 +154,12 @@ class BerechnungsblattTest : public QObject {
     expectEverything(sheetOfWindow(), collapsed(textOf(path)));
   }
 
-  void unwritableTargetGivesFalse() {
+  void failedWritesGiveFalse() {
     QFile closed(QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_nie.pdf"));
     QVERIFY(!BlattAlsPdf(closed, sheetOfWindow()));
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) QSKIP("no /dev/full");
+    QVERIFY(!BlattAlsPdf(full, sheetOfWindow()));
   }
 
  private:
