@@ -5,6 +5,7 @@
 #include "ui/berechnungsblatt.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -129,7 +130,7 @@ QString BlattHtml(const TBlattInhalt& Inhalt) {
   if (!Inhalt.Fehlermeldung.isEmpty()) Text += Hinweis(Inhalt.Fehlermeldung);
   Text += Eingaben(Inhalt);
   if (Inhalt.Leitungsbild) Text += QStringLiteral("<h3>Leitung</h3><p>%1</p>").arg(Platzhalter);
-  Text += Bericht(Inhalt.Berichtszeilen);
+  if (!Inhalt.Berichtszeilen.isEmpty()) Text += Bericht(Inhalt.Berichtszeilen);
   // After a failed run the output grid may still hold an older result.
   if (Inhalt.Fehlermeldung.isEmpty() && !Inhalt.Ausgabetabelle.isEmpty())
     Text += QStringLiteral("<h3>Ausgabetabelle</h3>") + Tabelle(Inhalt.Ausgabetabelle, true);
@@ -218,11 +219,19 @@ int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
 
 bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt) {
   if (!Ziel.isWritable()) return false;
-  QPdfWriter Schreiber(&Ziel);
-  Schreiber.setResolution(300);
-  Schreiber.setCreator(QStringLiteral("Strangwerk"));
-  Schreiber.setTitle(Inhalt.Titel.isEmpty() ? QStringLiteral("Neue Berechnung") : Inhalt.Titel);
-  return BlattDrucken(Schreiber, Inhalt) > 0;
+  // The writer does not report failed writes: the document is made in
+  // memory, and the one write to the target is checked.
+  QBuffer Puffer;
+  Puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter Schreiber(&Puffer);
+    Schreiber.setResolution(300);
+    Schreiber.setCreator(QStringLiteral("Strangwerk"));
+    Schreiber.setTitle(Inhalt.Titel.isEmpty() ? QStringLiteral("Neue Berechnung") : Inhalt.Titel);
+    if (BlattDrucken(Schreiber, Inhalt) == 0) return false;
+  }
+  const QByteArray& Daten = Puffer.data();
+  return Ziel.write(Daten) == Daten.size();
 }
 
 #include "berechnungsblatt.moc"

@@ -6,8 +6,6 @@ namespace {
 // enough to read at once.
 constexpr qsizetype MaximumLength = 1 << 20;
 
-PastedBlock refused(const QString& message) { return {{}, message}; }
-
 bool isLineBreak(QChar character) { return character == u'\n' || character == u'\r'; }
 
 QChar separatorOf(const QString& text) {
@@ -16,71 +14,106 @@ QChar separatorOf(const QString& text) {
   return QChar(0);  // one column
 }
 
-// Reads a cell in double quotes starting at position, the opening quote;
-// leaves position after the closing quote. Returns false when it never closes.
-bool readQuoted(const QString& text, qsizetype& position, QString& cell) {
-  ++position;
-  while (position < text.size()) {
-    const QChar character = text[position++];
-    if (character != u'"') {
-      cell.append(character);
-      continue;
+// Reads the block cell by cell; cells outside the area are only counted.
+class BlockReader {
+ public:
+  BlockReader(const QString& text, int maxRows, int maxColumns)
+      : text_(text), separator_(separatorOf(text)), maxRows_(maxRows), maxColumns_(maxColumns) {}
+
+  PastedBlock read() {
+    while (position_ < text_.size()) {
+      if (cellStart_ && text_[position_] == u'"') {
+        if (!readQuoted())
+          return refused(
+              QStringLiteral("Im eingefügten Text fehlt das schließende Anführungszeichen einer Zelle; "
+                             "es wurde nichts eingefügt."));
+        continue;
+      }
+      const QChar character = text_[position_++];
+      cellStart_ = false;
+      if (separator_ != QChar(0) && character == separator_) {
+        endCell();
+      } else if (isLineBreak(character)) {
+        if (character == u'\r' && position_ < text_.size() && text_[position_] == u'\n') ++position_;
+        endRow();
+      } else {
+        append(character);
+      }
     }
-    if (position < text.size() && text[position] == u'"') {
-      cell.append(u'"');
-      ++position;
-      continue;
-    }
-    return true;
+    // A final line break ends the last row; it starts no new one.
+    if (!cellStart_ || column_ > 0) endRow();
+    return std::move(block_);
   }
-  return false;
-}
+
+ private:
+  static PastedBlock refused(const QString& message) { return {{}, 0, message}; }
+
+  bool inArea() const { return row_ < maxRows_ && column_ < maxColumns_; }
+
+  void append(QChar character) {
+    hasText_ = true;
+    if (inArea()) cell_.append(character);
+  }
+
+  // The opening quote is at position_; leaves it after the closing quote.
+  bool readQuoted() {
+    cellStart_ = false;
+    ++position_;
+    while (position_ < text_.size()) {
+      const QChar character = text_[position_++];
+      if (character != u'"') {
+        append(character);
+      } else if (position_ < text_.size() && text_[position_] == u'"') {
+        append(u'"');
+        ++position_;
+      } else {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void endCell() {
+    if (inArea()) {
+      if (column_ == 0) block_.rows.append(QStringList());
+      block_.rows.last().append(cell_);
+    } else if (hasText_) {
+      ++block_.dropped;
+    }
+    cell_.clear();
+    hasText_ = false;
+    cellStart_ = true;
+    ++column_;
+  }
+
+  void endRow() {
+    endCell();
+    column_ = 0;
+    ++row_;
+  }
+
+  const QString& text_;
+  const QChar separator_;
+  const int maxRows_;
+  const int maxColumns_;
+  PastedBlock block_;
+  QString cell_;
+  qsizetype position_ = 0;
+  int row_ = 0;
+  int column_ = 0;
+  bool hasText_ = false;
+  bool cellStart_ = true;
+};
 
 }  // namespace
 
-PastedBlock parsePastedBlock(const QString& text) {
+PastedBlock parsePastedBlock(const QString& text, int maxRows, int maxColumns) {
   if (text.size() > MaximumLength)
-    return refused(
+    return {
+        {},
+        0,
         QStringLiteral("Der eingefügte Text ist zu lang (mehr als %1 Zeichen); es wurde nichts eingefügt.")
-            .arg(MaximumLength));
-  PastedBlock block;
-  if (text.isEmpty()) return block;
-
-  const QChar separator = separatorOf(text);
-  QStringList row;
-  QString cell;
-  qsizetype position = 0;
-  bool cellStart = true;
-  while (position < text.size()) {
-    if (cellStart && text[position] == u'"') {
-      if (!readQuoted(text, position, cell))
-        return refused(
-            QStringLiteral("Im eingefügten Text fehlt das schließende Anführungszeichen einer Zelle; es "
-                           "wurde nichts eingefügt."));
-      cellStart = false;
-      continue;
-    }
-    const QChar character = text[position++];
-    cellStart = false;
-    if (separator != QChar(0) && character == separator) {
-      row.append(cell);
-      cell.clear();
-      cellStart = true;
-    } else if (isLineBreak(character)) {
-      if (character == u'\r' && position < text.size() && text[position] == u'\n') ++position;
-      row.append(cell);
-      block.rows.append(row);
-      row.clear();
-      cell.clear();
-      cellStart = true;
-    } else {
-      cell.append(character);
-    }
-  }
-  // A final line break ends the last row; it starts no new one.
-  if (!cellStart || !row.isEmpty()) {
-    row.append(cell);
-    block.rows.append(row);
-  }
-  return block;
+            .arg(MaximumLength)};
+  if (maxRows <= 0 || maxColumns <= 0) maxRows = maxColumns = 0;
+  return BlockReader(text, maxRows, maxColumns).read();
 }

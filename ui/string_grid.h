@@ -79,7 +79,10 @@ class StringGrid : public QTableView {
   QUndoStack* undoStack() const;
 
  signals:
+  // After each block paste: taken cells were written (or already held the
+  // text), dropped values found no cell (empty cells are not counted).
   void blockPasted(int taken, int dropped);
+  // A pasted text was refused as a whole; message says why, in German.
   void pasteRefused(const QString& message);
 
  protected:

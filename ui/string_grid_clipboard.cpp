@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QUndoCommand>
 #include <QKeyEvent>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -72,38 +72,32 @@ void StringGrid::setPasteColumns(int firstColumn, int lastColumn) {
 
 int StringGrid::pasteBlock(const QString& text) {
   if (firstPasteColumn_ == 0) return -1;
-  const PastedBlock block = parsePastedBlock(text);
+  const QModelIndex current = currentIndex();
+  const int startColumn = std::max(current.isValid() ? current.column() + 1 : 1, firstPasteColumn_);
+  const int startRow = current.isValid() ? current.row() + 1 : 1;
+  if (startColumn > lastPasteColumn_ || startRow >= rowCount()) return -1;
+
+  const PastedBlock block = parsePastedBlock(text, rowCount() - startRow, lastPasteColumn_ - startColumn + 1);
   if (!block.error.isEmpty()) {
     emit pasteRefused(block.error);
     return -1;
   }
-  const QModelIndex current = currentIndex();
-  const int startColumn = std::max(current.isValid() ? current.column() + 1 : 1, firstPasteColumn_);
-  const int startRow = current.isValid() ? current.row() + 1 : 1;
-  if (startColumn > lastPasteColumn_) return -1;
-
   QList<CellChange> changes;
   int taken = 0;
-  int dropped = 0;
   for (int r = 0; r < block.rows.size(); ++r) {
-    const QStringList& texts = block.rows[r];
-    for (int c = 0; c < texts.size(); ++c) {
+    for (int c = 0; c < block.rows[r].size(); ++c) {
       const int column = startColumn + c;
       const int row = startRow + r;
-      if (column > lastPasteColumn_ || row >= rowCount()) {
-        if (!texts[c].isEmpty()) ++dropped;
-        continue;
-      }
-      ++taken;
-      QString after = texts[c];
+      QString after = block.rows[r][c];
       after.replace(u'.', u',');
       const QString before = cell(column, row);
       if (after != before) changes.append({column, row, before, after});
+      ++taken;
     }
   }
   if (!changes.isEmpty()) undoStack_->push(new StringGridPasteCommand(*this, std::move(changes)));
-  emit blockPasted(taken, dropped);
-  return dropped;
+  emit blockPasted(taken, block.dropped);
+  return block.dropped;
 }
 
 QUndoStack* StringGrid::undoStack() const { return undoStack_; }

@@ -136,6 +136,7 @@ class BerechnungsblattTest : public QObject {
     QVERIFY(text.contains("Neue Berechnung"));
     QVERIFY(text.contains("230"));
     QVERIFY(text.contains("Länge in m"));
+    QVERIFY(!text.contains("Ergebnis"));
     QVERIFY(!text.contains("Ausgabetabelle"));
   }
 
@@ -153,9 +154,12 @@ class BerechnungsblattTest : public QObject {
     expectEverything(sheetOfWindow(), collapsed(textOf(path)));
   }
 
-  void unwritableTargetGivesFalse() {
+  void failedWritesGiveFalse() {
     QFile closed(QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_nie.pdf"));
     QVERIFY(!BlattAlsPdf(closed, sheetOfWindow()));
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) QSKIP("no /dev/full");
+    QVERIFY(!BlattAlsPdf(full, sheetOfWindow()));
   }
 
  private:

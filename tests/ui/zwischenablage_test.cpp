@@ -58,6 +58,13 @@ class ZwischenablageTest : public QObject {
     QCOMPARE(block.rows, rows);
   }
 
+  void keepsOnlyTheTargetAreaAndCountsTheRest() {
+    const PastedBlock block = parsePastedBlock("1\t2\t3\n4\t\t6\n7\t8\t9\n\n", 2, 2);
+    QCOMPARE(block.error, QString());
+    QCOMPARE(block.rows, (Rows{{"1", "2"}, {"4", ""}}));
+    QCOMPARE(block.dropped, 5);  // 3, 6, 7, 8, 9; the empty cells are no values
+  }
+
   void refusesUnclosedQuotesAndHugeTexts() {
     const PastedBlock unclosed = parsePastedBlock("1\t\"2\t3\n4");
     QVERIFY(unclosed.rows.isEmpty());
