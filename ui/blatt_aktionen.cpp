@@ -16,7 +16,9 @@ void BlattDruckenMitDialog(QWidget* Eltern, const TBlattInhalt& Inhalt) {
   QPrinter Drucker(QPrinter::HighResolution);
   QPrintDialog Dialog(&Drucker, Eltern);
   Dialog.setWindowTitle(QStringLiteral("Drucken"));
-  if (Dialog.exec() == QDialog::Accepted) BlattDrucken(Drucker, Inhalt);
+  if (Dialog.exec() == QDialog::Accepted && BlattDrucken(Drucker, Inhalt) == 0)
+    ErrorReporter::current().report(
+        QStringLiteral("Das Berechnungsblatt ließ sich nicht drucken: der Drucker nahm es nicht an."));
 }
 
 void BlattVorschau(QWidget* Eltern, const TBlattInhalt& Inhalt) {

@@ -107,7 +107,8 @@ TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
   };
   Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
   Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
-  Inhalt.Fehlermeldung = LetzterFehler;
+  // Without a calculation the output table may hold nothing or old results.
+  Inhalt.Fehlermeldung = LetzteBerechnung ? LetzterFehler : QStringLiteral("Noch nicht berechnet.");
   Inhalt.EingabenGeaendert = LetzteBerechnung && *LetzteBerechnung != eingaben();
   Inhalt.Fusszeile = Label3->text();
   return Inhalt;

@@ -377,7 +377,7 @@ class DateiFensterTest : public QObject {
   // A failed calculation is on the sheet with the error box's text.
   void failedCalculationOnTheSheet() {
     TFrm_Strangwerk& window = fixture.window();
-    QVERIFY(window.blattInhalt().Fehlermeldung.isEmpty());
+    QCOMPARE(window.blattInhalt().Fehlermeldung, "Noch nicht berechnet.");
     QTest::mouseClick(fixture.control<QPushButton>("Berechnen_cmd"), Qt::LeftButton);
     QCOMPARE(fixture.errors().take(), QStringList{"'' ist kein gültiger Fließkommawert"});
     QCOMPARE(window.blattInhalt().Fehlermeldung, "'' ist kein gültiger Fließkommawert.");
