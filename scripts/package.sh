@@ -25,7 +25,8 @@ echo "$contents"
 for shipped in bin/strangwerk share/applications/org.strangwerk.Strangwerk.desktop \
     share/metainfo/org.strangwerk.Strangwerk.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.strangwerk.Strangwerk.svg \
-    share/icons/hicolor/48x48/apps/org.strangwerk.Strangwerk.png; do
+    share/icons/hicolor/48x48/apps/org.strangwerk.Strangwerk.png \
+    share/mime/packages/org.strangwerk.Strangwerk.xml; do
   grep -q " \./usr/$shipped\$" <<<"$contents" \
     || { echo "package.sh: the package lacks /usr/$shipped" >&2; exit 1; }
 done
@@ -37,6 +38,17 @@ dpkg-deb --extract "$deb" "$unpacked"
 echo "== desktop-file-validate"
 desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 echo "desktop entry valid"
+
+echo "== shared-mime-info: *.strang is application/x-strangwerk"
+mime="$out/mime"
+mkdir -p "$mime/packages"
+cp "$unpacked"/usr/share/mime/packages/org.strangwerk.Strangwerk.xml "$mime/packages/"
+update-mime-database "$mime"
+grep -q "application/x-strangwerk:\*\.strang" "$mime/globs2" \
+  || { echo "package.sh: *.strang is not application/x-strangwerk" >&2; exit 1; }
+grep -q "MimeType=application/x-strangwerk;" "$unpacked"/usr/share/applications/*.desktop \
+  || { echo "package.sh: the desktop entry does not open application/x-strangwerk" >&2; exit 1; }
+echo "file type valid"
 
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml

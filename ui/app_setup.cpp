@@ -21,12 +21,19 @@ QIcon applicationIcon() {
 
 void setupApplication(QApplication& application) {
   QApplication::setApplicationName(ApplicationName);
+  // Where QSettings keeps "Zuletzt geöffnet".
+  QApplication::setOrganizationName(ApplicationName);
+  QApplication::setOrganizationDomain("strangwerk.example");
   // Matches the installed desktop entry, so desktops show its name and icon.
   QGuiApplication::setDesktopFileName(DesktopFileName);
   QApplication::setWindowIcon(applicationIcon());
+  installGermanQtTranslations(application);
+}
+
+void installGermanQtTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
   // Without the translations the program still works, with English Qt texts.
   if (translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 // The name the program shows: title of the error box, application name.
 inline constexpr char ApplicationName[] = "Strangwerk";
@@ -12,3 +13,7 @@ inline constexpr char DesktopFileName[] = "org.strangwerk.Strangwerk";
 // buttons) read German like the rest of the window. The icon comes from the
 // program's resources; without them the window keeps the default icon.
 void setupApplication(QApplication& application);
+
+// Qt's own German texts (also those of the command line's --help); without
+// the translations installed, Qt's texts stay English.
+void installGermanQtTranslations(QCoreApplication& application);

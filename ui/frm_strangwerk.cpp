@@ -18,9 +18,12 @@
 #include "tables/temperatur.h"
 #include "ui/ausgabe_fenster.h"
 #include "ui/error_reporter.h"
+#include "ui/gitter_beschriftung.h"
+#include "ui/grundstellung.h"
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
+#include "ui/zwischenablage.h"
 
 namespace {
 
@@ -39,13 +42,15 @@ void ZahlZeichenFiltern(QChar& Key) {
 
 }  // namespace
 
-TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
+TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QMainWindow(parent) {
   createWindow();
   createNotebook();
+  createBars();
   arrangeFocusOrder();
   nameForAccessibility();
   createConnections();
   guarded([this] { FormCreate(this); });
+  createFileHandling();
 }
 
 template <class Control, class Signal>
@@ -69,6 +74,8 @@ void TFrm_Strangwerk::createConnections() {
     guarded([&] { TemperaturUpDownClick(TemperaturUpDown, Button); });
   });
   StringGrid1->setKeyFilter([this](QChar& Key) { guarded([&] { StringGrid1KeyPress(StringGrid1, Key); }); });
+  StringGrid1->setPasteColumns(1, 3);
+  ListenKopierenEinrichten(*ListBox1);
 
   auto* simultaneityHooks = new LineEditHooks(GleichzeitigkeitsFaktor_txt);
   simultaneityHooks->setKeyFilter([this](QChar& Key) {
@@ -83,7 +90,7 @@ void TFrm_Strangwerk::showEvent(QShowEvent* event) {
     placeCentred();
     placed_ = true;
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFrm_Strangwerk::placeCentred() {
@@ -96,11 +103,8 @@ void TFrm_Strangwerk::placeCentred() {
 void TFrm_Strangwerk::FormCreate(QObject*) {
   Zustand.Stromart = 0;
   InitTabellen();
-  StringGrid1->setCell(1, 0, "Ampere");
-  StringGrid1->setCell(2, 0, "Länge in m");
-  StringGrid1->setCell(3, 0, "cosPhi");
-  StringGrid2->setCell(1, 0, "Iw in A");
-  StringGrid2->setCell(2, 0, "Ibl in A");
+  for (int Spalte = 1; Spalte <= 3; ++Spalte) StringGrid1->setCell(Spalte, 0, EingabeKoepfe[Spalte]);
+  for (int Spalte = 1; Spalte <= 2; ++Spalte) StringGrid2->setCell(Spalte, 0, AusgabeKoepfe[Spalte]);
   Zustand.Gleichzeitigkeit = 100;
   StromArt_ComboBox->setCurrentIndex(0);
   VerlegungsArtComboBox->setCurrentIndex(0);
@@ -120,7 +124,13 @@ void TFrm_Strangwerk::Berechnen_cmdClick(QObject*) {
                               text(StringGrid1->cell(3, Zeile))});
 
   TFensterAusgabe Ausgabe(*ListBox1, *StringGrid2);
-  Berechnen(Eingabe, Zustand, Ausgabe);
+  try {
+    Berechnen(Eingabe, Zustand, Ausgabe);
+  } catch (const TRechenFehler& Fehler) {
+    emit berechnungFehlgeschlagen(QString::fromStdString(Fehler.Meldung()));
+    throw;
+  }
+  emit berechnet();
 }
 
 void TFrm_Strangwerk::AnzahlLeitungenRadioClick(QObject*) {
@@ -128,7 +138,7 @@ void TFrm_Strangwerk::AnzahlLeitungenRadioClick(QObject*) {
   StringGrid1->setRowCount(Anzahl + 1);
   StringGrid2->setRowCount(Anzahl + 1);
   for (int Zeile = 1; Zeile <= Anzahl; ++Zeile) {
-    const QString Beschriftung = QString::number(Zeile) + ". Leitung";
+    const QString Beschriftung = text(LeitungsBeschriftung(Zeile));
     StringGrid1->setCell(0, Zeile, Beschriftung);
     StringGrid2->setCell(0, Zeile, Beschriftung);
   }

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
 
 #include "calc/berechnung.h"
+#include "ui/datei/strang_datei.h"
+#include "ui/hauptmenue.h"
 #include "ui/up_down.h"
 
+class DateiVerwaltung;
+class Grundstellung;
 class LineDiagram;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -17,28 +25,74 @@ class QTabWidget;
 class RadioGroup;
 class StringGrid;
 struct TBeispielAufgabe;
+struct TBlattInhalt;
 
 // The program's one window: the inputs of a line calculation, the report and
 // the output table on page "Berechnung für Kupferleitungen", the line diagram
 // on page "Bild". Every control is a member under its own name, which is also
 // its objectName. Handlers are named after their control and event and take
 // the control that raised the event.
-class TFrm_Strangwerk : public QWidget {
+//
+// The controls sit in the client area, 882 x 594 px, between the menu bar and
+// the status bar:
+//   TFrm_Strangwerk (QMainWindow)
+//     menu bar | central area "CentralArea" | status bar
+//                  client area "ClientArea" (TabbedNotebook1, Label3)
+// The central area holds the client area in a layout, so a scroll area can
+// later be put between the two.
+class TFrm_Strangwerk : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TFrm_Strangwerk(QWidget* parent = nullptr);
+  ~TFrm_Strangwerk() override;
 
   // The calculation state shared by the handlers and the calculation.
   const TBerechnungsZustand& zustand() const { return Zustand; }
 
+  // The widget under the menu bar that holds the client area.
+  QWidget* centralArea() const { return CentralArea; }
+  // The fixed 882 x 594 area with every control of the calculation.
+  QWidget* clientArea() const { return ClientArea; }
+  // The permanent place at the right of the status bar, empty until a note
+  // is shown there.
+  QLabel* statusNote() const { return StatusNote; }
+  QMenu* fileMenu() const { return Menue.Datei; }
+  QMenu* editMenu() const { return Menue.Bearbeiten; }
+  QMenu* helpMenu() const { return Menue.Hilfe; }
+  const Hauptmenue& menue() const { return Menue; }
+
+  // The inputs as the controls hold them, for the line file.
+  TStrangEingaben eingaben() const;
+  // Opens a file's inputs: the window as freshly created, then the inputs
+  // set as an example task sets them (same handlers, same order), the
+  // simultaneity text and value set without the field's exit check, then
+  // the calculation.
+  void eingabenOeffnen(const TStrangEingaben& Eingaben);
+  // "Neu": the window as freshly created, silently, no handler runs.
+  void Neu();
+  // Files, caption and the question before inputs are lost.
+  DateiVerwaltung& dateien() const { return *Dateien; }
+  // What the printed sheet and "Alles kopieren" show.
+  TBlattInhalt blattInhalt() const;
+
+ signals:
+  // "Berechnen" ended with the whole report, or with this error.
+  void berechnet();
+  void berechnungFehlgeschlagen(const QString& Meldung);
+  // "Neu" has put the window back; extensions reset their own parts here.
+  void zurueckgesetzt();
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Construction steps, in the order the constructor runs them; setting the
   // controls' start values runs no handler, because nothing is connected yet.
   void createWindow();
+  void createBars();
+  void fixWindowSize();
   void createNotebook();
   void createInputArea(QWidget* page);
   void createVoltageGroup();
@@ -83,6 +137,11 @@ class TFrm_Strangwerk : public QWidget {
   void Aufgabe30_36Click(QObject* Sender);
   // Loads one example task into the controls and calculates it.
   void AufgabeLaden(const TBeispielAufgabe& Aufgabe);
+  // The example task's steps before the calculation: rows 1..Zeilen of the
+  // input grid (column by column), then the other inputs in task order.
+  void EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen);
+  void createFileHandling();
+  void wireMenus();
 
   // Connects a signal to a handler that runs inside its own error guard.
   template <class Control, class Signal>
@@ -103,6 +162,18 @@ class TFrm_Strangwerk : public QWidget {
 
   TBerechnungsZustand Zustand;
   bool placed_ = false;
+  // The controls and the state right after creation, for "Neu".
+  std::unique_ptr<Grundstellung> StartStellung;
+  TBerechnungsZustand StartZustand;
+  DateiVerwaltung* Dateien = nullptr;
+  // The inputs of the last calculation and its error, for the sheet.
+  std::optional<TStrangEingaben> LetzteBerechnung;
+  QString LetzterFehler;
+
+  QWidget* CentralArea = nullptr;
+  QWidget* ClientArea = nullptr;
+  QLabel* StatusNote = nullptr;
+  Hauptmenue Menue;
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* Label3 = nullptr;

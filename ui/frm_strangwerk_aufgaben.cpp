@@ -29,30 +29,50 @@ consteval const TBeispielAufgabe& Aufgabe(std::string_view Button) {
   throw "no example task for this button";
 }
 
+// The task's values as inputs; rows beyond its loads stay empty and are not
+// written.
+TStrangEingaben AlsEingaben(const TBeispielAufgabe& Aufgabe) {
+  TStrangEingaben Eingaben;
+  const std::array<std::array<const char*, 5>, 3> Spalten = {Aufgabe.Ampere, Aufgabe.Laenge, Aufgabe.CosPhi};
+  for (std::size_t Spalte = 0; Spalte < 3; ++Spalte)
+    for (std::size_t Zeile = 0; Zeile < static_cast<std::size_t>(Aufgabe.Anzahl); ++Zeile)
+      Eingaben.Zellen[Zeile][Spalte] = QString::fromUtf8(Spalten[Spalte][Zeile]);
+  Eingaben.VerlegungsArt = Aufgabe.VerlegungsArt;
+  Eingaben.VerlustNachPv = Aufgabe.VerlustNachPv;
+  Eingaben.Stromart = Aufgabe.Stromart;
+  Eingaben.Anzahl = Aufgabe.Anzahl;
+  Eingaben.Spannung = QString::fromUtf8(Aufgabe.Spannung);
+  Eingaben.Verluste = QString::fromUtf8(Aufgabe.Verluste);
+  Eingaben.Temperatur = Aufgabe.Temperatur;
+  return Eingaben;
+}
+
 }  // namespace
 
 void TFrm_Strangwerk::AufgabeLaden(const TBeispielAufgabe& Aufgabe) {
-  // Column by column; the rows may still be hidden, the grid keeps the texts.
-  const std::array<std::array<const char*, 5>, 3> Spalten = {Aufgabe.Ampere, Aufgabe.Laenge, Aufgabe.CosPhi};
-  for (int Spalte = 1; Spalte <= 3; ++Spalte)
-    for (int Zeile = 1; Zeile <= Aufgabe.Anzahl; ++Zeile)
-      StringGrid1->setCell(Spalte, Zeile, QString::fromUtf8(Spalten[Spalte - 1][Zeile - 1]));
+  EingabenSetzen(AlsEingaben(Aufgabe), Aufgabe.Anzahl);
+  Berechnen_cmd->click();
+}
 
-  VerlegungsArtComboBox->setCurrentIndex(Aufgabe.VerlegungsArt);
-  VerlusteRadio->setItemIndex(Aufgabe.VerlustNachPv);
+void TFrm_Strangwerk::EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen) {
+  // Column by column; the rows may still be hidden, the grid keeps the texts.
+  for (int Spalte = 1; Spalte <= 3; ++Spalte)
+    for (int Zeile = 1; Zeile <= Zeilen; ++Zeile)
+      StringGrid1->setCell(Spalte, Zeile, Eingaben.Zellen[Zeile - 1][Spalte - 1]);
+
+  VerlegungsArtComboBox->setCurrentIndex(Eingaben.VerlegungsArt);
+  VerlusteRadio->setItemIndex(Eingaben.VerlustNachPv);
   // A program selection is no pick: Stromart and Edit_U stay untouched here.
-  StromArt_ComboBox->setCurrentIndex(Aufgabe.Stromart);
-  AnzahlLeitungenRadio->setItemIndex(Aufgabe.Anzahl - 1);
-  Edit_U->setText(QString::fromUtf8(Aufgabe.Spannung));
-  Edit_Verluste->setText(QString::fromUtf8(Aufgabe.Verluste));
+  StromArt_ComboBox->setCurrentIndex(Eingaben.Stromart);
+  AnzahlLeitungenRadio->setItemIndex(Eingaben.Anzahl - 1);
+  Edit_U->setText(Eingaben.Spannung);
+  Edit_Verluste->setText(Eingaben.Verluste);
 
   // What a click on the temperature arrows does, without the arrows.
-  TemperaturUpDown->setPosition(Aufgabe.Temperatur);
-  Temperatur_txt->setText(QString::number(Aufgabe.Temperatur));
-  Zustand.TempFaktor = TemperaturFaktor(Aufgabe.Temperatur);
+  TemperaturUpDown->setPosition(Eingaben.Temperatur);
+  Temperatur_txt->setText(QString::number(Eingaben.Temperatur));
+  Zustand.TempFaktor = TemperaturFaktor(Eingaben.Temperatur);
   TempFaktor_txt->setText(QString::fromStdString(ZahlText(Zustand.TempFaktor)));
-
-  Berechnen_cmd->click();
 }
 
 void TFrm_Strangwerk::Aufgabe_1Click(QObject*) { AufgabeLaden(Aufgabe("Aufgabe_1")); }

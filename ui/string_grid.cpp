@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QUndoStack>
 
 namespace {
 
@@ -52,7 +53,8 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       model_(new StringGridModel(columnCount, rowCount, this)),
       delegate_(new StringGridDelegate(this)),
-      columnWidths_(model_->gridColumns(), DefaultColumnWidth) {
+      columnWidths_(model_->gridColumns(), DefaultColumnWidth),
+      undoStack_(new QUndoStack(this)) {
   // The headers before the model: the view's default headers go while
   // still unwired, and the model is wired to the final headers only once.
   setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
@@ -70,6 +72,7 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
   setDefaultRowHeight(rowHeight_);
   applyColumnWidths();
   setCurrentIndex(model_->index(0, 0));
+  connect(model_, &StringGridModel::cellTextChanged, this, &StringGrid::forgetPastesOnOtherChange);
 }
 
 StringGrid::~StringGrid() = default;
@@ -114,7 +117,21 @@ void StringGrid::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter)
 
 bool StringGrid::isEditing() const { return state() == EditingState; }
 
+bool StringGrid::event(QEvent* event) {
+  // The grid's own clipboard keys win over window shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride && state() != EditingState &&
+      isClipboardKey(static_cast<const QKeyEvent&>(*event))) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != EditingState && handleClipboardKey(*event)) {
+    event->accept();
+    return;
+  }
   // Keys the open editor passed on (Enter, arrows) are not typed into the grid.
   if (state() == EditingState || !isFilteredKey(*event)) {
     QTableView::keyPressEvent(event);

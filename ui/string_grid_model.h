@@ -33,6 +33,10 @@ class StringGridModel : public QAbstractTableModel {
   void setGridRows(int rows);
   int gridColumns() const { return columns_; }
 
+ signals:
+  // Any cell's text changed, shown or hidden, fixed cells included.
+  void cellTextChanged(int column, int row);
+
  private:
   bool isStored(int column, int row) const;
   void ensureStoredRows(int rows);

@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -85,9 +88,19 @@ class FrmStrangwerkLayoutTest : public QObject {
     TFrm_Strangwerk& window = fixture.window();
     QCOMPARE(window.objectName(), "Frm_Strangwerk");
     QCOMPARE(window.windowTitle(), "Strangwerk   EMail:kontakt@strangwerk.example");
-    QCOMPARE(window.size(), QSize(882, 594));
-    QCOMPARE(window.minimumSize(), QSize(882, 594));
-    QCOMPARE(window.maximumSize(), QSize(882, 594));
+    // The client area is 882 x 594 between the menu bar and the status bar;
+    // the window is fixed at that plus the bars.
+    QWidget* client = window.clientArea();
+    QCOMPARE(client->objectName(), "ClientArea");
+    QCOMPARE(client->size(), QSize(882, 594));
+    QCOMPARE(client->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+    QVERIFY(window.menuBar()->height() > 0);
+    QVERIFY(window.statusBar()->height() > 0);
+    const QSize windowSize(882, window.menuBar()->height() + 594 + window.statusBar()->height());
+    QCOMPARE(window.size(), windowSize);
+    QCOMPARE(window.minimumSize(), windowSize);
+    QCOMPARE(window.maximumSize(), windowSize);
+    QCOMPARE(window.statusBar()->geometry().top(), window.menuBar()->height() + 594);
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -97,9 +110,54 @@ class FrmStrangwerkLayoutTest : public QObject {
     QCOMPARE(window.font().pixelSize(), 11);
   }
 
+  // The menus with their entries (mnemonics marked with &) and the
+  // platform's standard keys; the copy entries leave Ctrl+C to the control
+  // with the focus.
+  void menus() {
+    QStringList shown;
+    for (QAction* menu : fixture.window().menuBar()->actions()) {
+      QStringList entries;
+      for (QAction* entry : menu->menu()->actions())
+        if (!entry->isSeparator())
+          entries << entry->text() + (entry->shortcut().isEmpty() ? "" : " " + entry->shortcut().toString());
+      shown << menu->text() + ": " + entries.join(", ");
+    }
+    // Where the platform has no key of its own, the common one.
+    auto key = [](QKeySequence::StandardKey standard, const char* otherwise = "") {
+      const QKeySequence keys(standard);
+      return " " + (keys.isEmpty() ? QString(otherwise) : keys.toString());
+    };
+    QCOMPARE(shown,
+             QStringList({
+                 "&Datei: &Neu" + key(QKeySequence::New) + ", Ö&ffnen…" + key(QKeySequence::Open) +
+                     ", &Zuletzt geöffnet, &Speichern" + key(QKeySequence::Save) + ", Speichern &unter…" +
+                     key(QKeySequence::SaveAs, "Ctrl+Shift+S") + ", &Drucken…" + key(QKeySequence::Print) +
+                     ", Druck&vorschau…, Als &PDF exportieren…, &Beenden" + key(QKeySequence::Quit, "Ctrl+Q"),
+                 "&Bearbeiten: &Rückgängig" + key(QKeySequence::Undo) +
+                     ", &Bericht kopieren, &Ausgabetabelle kopieren, A&lles kopieren Ctrl+Shift+C",
+                 "&Hilfe: Ü&ber Strangwerk",
+             }));
+    // Undo is the input grid's key; the menu only shows it.
+    QCOMPARE(fixture.window().menue().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
+  }
+
+  // The status bar keeps an empty note at its right end for later notes.
+  void statusNote() {
+    QLabel* note = fixture.window().statusNote();
+    QVERIFY(note != nullptr);
+    QCOMPARE(note->parentWidget(), fixture.window().statusBar());
+    QVERIFY(note->text().isEmpty());
+    note->setText("Hinweis");
+    fixture.window().statusBar()->showMessage("Berechnet");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->geometry().right() >= fixture.window().statusBar()->width() - 20);
+  }
+
   void windowStaysFixedWhenResized() {
+    const QSize fixed = fixture.window().size();
     fixture.window().resize(1000, 700);
-    QCOMPARE(fixture.window().size(), QSize(882, 594));
+    QCOMPARE(fixture.window().size(), fixed);
+    QCOMPARE(fixture.window().clientArea()->size(), QSize(882, 594));
   }
 
   void controls_data() {
@@ -116,7 +174,7 @@ class FrmStrangwerkLayoutTest : public QObject {
                   bool bold = false) {
       QTest::newRow(name) << QString(parent) << QString(kind) << rect << text << items << pixelSize << bold;
     };
-    const char* window = "Frm_Strangwerk";
+    const char* window = "ClientArea";
     const char* bild = "Seite_Bild";
     const char* berechnung = "Seite_Berechnung";
     const char* buttons = "ScrollBox1_Inhalt";

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct TBlattInhalt;
+
+// "Drucken…": the print dialog, then the sheet on the chosen printer.
+void BlattDruckenMitDialog(QWidget* Eltern, const TBlattInhalt& Inhalt);
+// "Druckvorschau…": the sheet in Qt's print preview.
+void BlattVorschau(QWidget* Eltern, const TBlattInhalt& Inhalt);
+// "Als PDF exportieren…": asks for the file, writes it atomically; returns
+// the file written, or empty (cancelled, or failed with a message shown).
+QString BlattPdfExportieren(QWidget* Eltern, const TBlattInhalt& Inhalt);
+// Writes the sheet as PDF to Pfad atomically; empty on success, else the
+// German message.
+QString BlattPdfSchreiben(const QString& Pfad, const TBlattInhalt& Inhalt);

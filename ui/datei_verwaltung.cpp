@@ -1,0 +1,151 @@
+#include "ui/datei_verwaltung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "ui/datei/strang_datei_io.h"
+#include "ui/error_reporter.h"
+#include "ui/frm_strangwerk.h"
+#include "ui/radio_group.h"
+#include "ui/string_grid_model.h"
+#include "ui/up_down.h"
+#include "ui/zuletzt_geoeffnet.h"
+
+namespace {
+
+const QString Dateifilter = QStringLiteral("Strangwerk-Dateien (*.strang)");
+const QString Endung = QStringLiteral(".strang");
+
+}  // namespace
+
+DateiVerwaltung::DateiVerwaltung(TFrm_Strangwerk& Fenster, QMenu& ZuletztMenue)
+    : QObject(&Fenster),
+      Fenster_(Fenster),
+      Titel_(Fenster.windowTitle()),
+      Zuletzt_(new ZuletztGeoeffnet(ZuletztMenue, [this](const QString& Pfad) { oeffnenDatei(Pfad); })) {
+  // Every change of an input, and every focus move (the simultaneity value
+  // follows its text when the focus leaves it), checks the marker.
+  QWidget* Bereich = Fenster.clientArea();
+  for (auto* Edit : Bereich->findChildren<QLineEdit*>())
+    connect(Edit, &QLineEdit::textChanged, this, &DateiVerwaltung::pruefen);
+  for (auto* Liste : Bereich->findChildren<QComboBox*>())
+    connect(Liste, &QComboBox::currentIndexChanged, this, &DateiVerwaltung::pruefen);
+  for (auto* Gruppe : Bereich->findChildren<RadioGroup*>())
+    connect(Gruppe, &RadioGroup::selectionChanged, this, &DateiVerwaltung::pruefen);
+  for (auto* Pfeile : Bereich->findChildren<UpDown*>())
+    connect(Pfeile, &UpDown::clicked, this, &DateiVerwaltung::pruefen);
+  // Every cell, also of rows a smaller number of lines hides.
+  for (auto* Gitter : Bereich->findChildren<StringGridModel*>())
+    connect(Gitter, &StringGridModel::cellTextChanged, this, &DateiVerwaltung::pruefen);
+  connect(qApp, &QApplication::focusChanged, this, &DateiVerwaltung::pruefen);
+}
+
+bool DateiVerwaltung::geaendert() const { return Gespeichert_ && *Gespeichert_ != Fenster_.eingaben(); }
+
+QString DateiVerwaltung::dateiname() const {
+  return Pfad_.isEmpty() ? QString() : QFileInfo(Pfad_).fileName();
+}
+
+void DateiVerwaltung::pruefen() {
+  if (!Pfad_.isEmpty()) Fenster_.setWindowModified(geaendert());
+}
+
+void DateiVerwaltung::titelSetzen() {
+  // Without a file the caption stays as it is: windowTitle() would keep a
+  // literal "[*]".
+  Fenster_.setWindowTitle(Pfad_.isEmpty() ? Titel_ : QStringLiteral("%1[*] – %2").arg(dateiname(), Titel_));
+  Fenster_.setWindowModified(!Pfad_.isEmpty() && geaendert());
+}
+
+void DateiVerwaltung::dateiMerken(const QString& Pfad) {
+  Pfad_ = Pfad;
+  Gespeichert_ = Fenster_.eingaben();
+  Zuletzt_->hinzufuegen(Pfad);
+  titelSetzen();
+}
+
+bool DateiVerwaltung::verlustErlaubt() {
+  if (Pfad_.isEmpty() || !geaendert()) return true;
+  QMessageBox Frage(QMessageBox::Warning, Fenster_.windowTitle().remove(QStringLiteral("[*]")),
+                    QStringLiteral("Die Eingaben wurden gegenüber „%1“ geändert.").arg(dateiname()),
+                    QMessageBox::NoButton, &Fenster_);
+  Frage.setObjectName("FrageSpeichern");
+  Frage.setInformativeText(QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+  QPushButton* Speichern = Frage.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* Verwerfen = Frage.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* Abbrechen = Frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  Frage.setDefaultButton(Speichern);
+  Frage.setEscapeButton(Abbrechen);
+  Frage.exec();
+  if (Frage.clickedButton() == Speichern) return speichern();
+  return Frage.clickedButton() == Verwerfen;
+}
+
+bool DateiVerwaltung::neu() {
+  if (!verlustErlaubt()) return false;
+  Fenster_.Neu();
+  Pfad_.clear();
+  Gespeichert_.reset();
+  titelSetzen();
+  return true;
+}
+
+QString DateiVerwaltung::ordner() const {
+  if (!Pfad_.isEmpty()) return QFileInfo(Pfad_).absolutePath();
+  const QStringList Zuletzt = Zuletzt_->liste();
+  if (!Zuletzt.isEmpty()) return QFileInfo(Zuletzt.front()).absolutePath();
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool DateiVerwaltung::oeffnen() {
+  if (!verlustErlaubt()) return false;
+  const QString Pfad =
+      QFileDialog::getOpenFileName(&Fenster_, QStringLiteral("Öffnen"), ordner(), Dateifilter);
+  return !Pfad.isEmpty() && laden(Pfad);
+}
+
+bool DateiVerwaltung::oeffnenDatei(const QString& Pfad) { return verlustErlaubt() && laden(Pfad); }
+
+bool DateiVerwaltung::laden(const QString& Pfad) {
+  // The whole file is read and checked before any control changes.
+  const std::variant<TStrangEingaben, QString> Ergebnis = StrangDateiLaden(Pfad);
+  if (const auto* Meldung = std::get_if<QString>(&Ergebnis)) {
+    ErrorReporter::current().report(*Meldung);
+    return false;
+  }
+  Fenster_.eingabenOeffnen(std::get<TStrangEingaben>(Ergebnis));
+  dateiMerken(Pfad);
+  emit meldung(QStringLiteral("Geöffnet: %1").arg(dateiname()));
+  return true;
+}
+
+bool DateiVerwaltung::speichern() { return Pfad_.isEmpty() ? speichernUnter() : speichernNach(Pfad_); }
+
+bool DateiVerwaltung::speichernUnter() {
+  const QString Vorschlag = Pfad_.isEmpty() ? ordner() + QStringLiteral("/Berechnung") + Endung
+                                            : QFileInfo(Pfad_).absoluteFilePath();
+  QString Pfad =
+      QFileDialog::getSaveFileName(&Fenster_, QStringLiteral("Speichern unter"), Vorschlag, Dateifilter);
+  if (Pfad.isEmpty()) return false;
+  if (QFileInfo(Pfad).suffix().isEmpty()) Pfad += Endung;
+  return speichernNach(Pfad);
+}
+
+bool DateiVerwaltung::speichernNach(const QString& Pfad) {
+  const QString Fehler = StrangDateiSpeichern(Pfad, Fenster_.eingaben());
+  if (!Fehler.isEmpty()) {
+    ErrorReporter::current().report(Fehler);
+    return false;
+  }
+  dateiMerken(Pfad);
+  emit meldung(QStringLiteral("Gespeichert: %1").arg(dateiname()));
+  return true;
+}
+
+bool DateiVerwaltung::schliessenErlaubt() { return verlustErlaubt(); }

@@ -1,0 +1,115 @@
+// The window's inputs as a line file's record, opening such a record, "Neu",
+// and the sheet's contents. Opening and "Neu" go through the same routines
+// as the example tasks and window creation.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+
+#include "ui/berechnungsblatt.h"
+#include "ui/datei_verwaltung.h"
+#include "ui/error_reporter.h"
+#include "ui/frm_strangwerk.h"
+#include "ui/grundstellung.h"
+#include "ui/leitungsskizze.h"
+#include "ui/radio_group.h"
+#include "ui/string_grid.h"
+#include "ui/zwischenablage.h"
+
+TFrm_Strangwerk::~TFrm_Strangwerk() = default;
+
+void TFrm_Strangwerk::createFileHandling() {
+  // The window as created, FormCreate included, is what "Neu" brings back.
+  StartStellung = std::make_unique<Grundstellung>(*ClientArea);
+  StartZustand = Zustand;
+  Dateien = new DateiVerwaltung(*this, *Menue.ZuletztGeoeffnet);
+
+  connect(this, &TFrm_Strangwerk::berechnet, this, [this] {
+    LetzteBerechnung = eingaben();
+    LetzterFehler.clear();
+  });
+  connect(this, &TFrm_Strangwerk::berechnungFehlgeschlagen, this, [this](const QString& Meldung) {
+    LetzteBerechnung = eingaben();
+    LetzterFehler = errorBoxText(Meldung);
+  });
+  wireMenus();
+}
+
+TStrangEingaben TFrm_Strangwerk::eingaben() const {
+  TStrangEingaben Eingaben;
+  Eingaben.Stromart = StromArt_ComboBox->currentIndex();
+  Eingaben.Spannung = Edit_U->text();
+  Eingaben.VerlustNachPv = VerlusteRadio->itemIndex();
+  Eingaben.Verluste = Edit_Verluste->text();
+  Eingaben.VerlegungsArt = VerlegungsArtComboBox->currentIndex();
+  Eingaben.Temperatur = TemperaturUpDown->position();
+  Eingaben.GleichzeitigkeitText = GleichzeitigkeitsFaktor_txt->text();
+  Eingaben.Gleichzeitigkeit = Zustand.Gleichzeitigkeit;
+  Eingaben.Anzahl = AnzahlLeitungenRadio->itemIndex() + 1;
+  for (int Zeile = 1; Zeile <= 6; ++Zeile)
+    for (int Spalte = 1; Spalte <= 3; ++Spalte)
+      Eingaben.Zellen[Zeile - 1][Spalte - 1] = StringGrid1->cell(Spalte, Zeile);
+  return Eingaben;
+}
+
+void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben) {
+  Neu();
+  EingabenSetzen(Eingaben, 6);
+  // Written by the program, so the field's exit check does not run; the
+  // value is the one the file was saved with.
+  GleichzeitigkeitsFaktor_txt->setText(Eingaben.GleichzeitigkeitText);
+  Zustand.Gleichzeitigkeit = Eingaben.Gleichzeitigkeit;
+  Berechnen_cmd->click();
+}
+
+void TFrm_Strangwerk::Neu() {
+  // An open cell editor is closed first: it would write its text back later.
+  if (StringGrid1->isEditing()) StringGrid1->setFocus();
+  StartStellung->wiederherstellen();
+  Zustand = StartZustand;
+  StringGrid1->undoStack()->clear();
+  LetzteBerechnung.reset();
+  LetzterFehler.clear();
+  emit zurueckgesetzt();
+}
+
+void TFrm_Strangwerk::closeEvent(QCloseEvent* event) {
+  if (Dateien->schliessenErlaubt())
+    event->accept();
+  else
+    event->ignore();
+}
+
+TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
+  TBlattInhalt Inhalt;
+  Inhalt.Titel = Dateien->pfad().isEmpty() ? QStringLiteral("Neue Berechnung") : Dateien->dateiname();
+  Inhalt.Datum = QDate::currentDate();
+  const int Verlustart = VerlusteRadio->itemIndex();
+  Inhalt.Eingaben = {
+      {QStringLiteral("Stromart"), StromArt_ComboBox->currentText()},
+      {QStringLiteral("Spannung"), Edit_U->text() + QStringLiteral(" V")},
+      {QStringLiteral("Verluste"), Verlustart >= 0 ? VerlusteRadio->button(Verlustart)->text() : QString()},
+      {QStringLiteral("Zulässige Verluste"), Edit_Verluste->text() + QStringLiteral(" %")},
+      {QStringLiteral("Verlegeart"), VerlegungsArtComboBox->currentText()},
+      {QStringLiteral("Umgebungstemperatur"), Temperatur_txt->text() + QStringLiteral(" °C")},
+      {QStringLiteral("Umrechnungsfaktor"), TempFaktor_txt->text()},
+      {QStringLiteral("Gleichzeitigkeitsfaktor"), GleichzeitigkeitsFaktor_txt->text() + QStringLiteral(" %")},
+  };
+  Inhalt.Eingabetabelle = GitterZeilen(*StringGrid1);
+  Inhalt.Leitungsbild = [Zeilen = Inhalt.Eingabetabelle](QPainter& Maler, const QRectF& Flaeche) {
+    LeitungsskizzeZeichnen(Maler, Flaeche, Zeilen);
+  };
+  Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
+  Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
+  // Without a calculation the output table may hold nothing or old results.
+  Inhalt.Fehlermeldung = LetzteBerechnung ? LetzterFehler : QStringLiteral("Noch nicht berechnet.");
+  Inhalt.EingabenGeaendert = LetzteBerechnung && *LetzteBerechnung != eingaben();
+  Inhalt.Fusszeile = Label3->text();
+  return Inhalt;
+}
