@@ -1,4 +1,5 @@
 #include "calc/bericht.h"
+#include "calc/rechenweg.h"
 #include "calc/schritte.h"
 #include "tables/nachschlagen.h"
 #include "tables/tabellen.h"
@@ -11,6 +12,7 @@ bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 
 
 void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                            TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const CheckedReal Leitwert = W.Querschnitt * konstanten::Leitfaehigkeit;
   if (Drehstrom(Zustand)) {
     W.Uv = (konstanten::Wurzel3() / Leitwert) * W.MomentIw;
@@ -21,25 +23,39 @@ void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe&
     Ausgabe.BerichtZeile(ZeileUv(W.Uv));
     W.Pv = (W.MomentIQuadrat * 2) / Leitwert;
   }
+  Melden(TSchrittArt::Uv, 0, W.Uv, {W.MomentIw, W.Querschnitt}, Zustand.Stromart);
   Ausgabe.BerichtZeile(ZeilePv(W.Pv));
+  Melden(TSchrittArt::Pv, 0, W.Pv, {W.MomentIQuadrat, W.Querschnitt}, Zustand.Stromart);
 }
 
 // The results stand as computed; where one does not do its job, say so.
 void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zustand,
                TErgebnisAusgabe& Ausgabe, const TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const Extended Ampacity70 = Ampacities[TabellenSpalten] * Zustand.TempFaktor;
-  if (W.Iges > Ampacity70) Ausgabe.BerichtZeile(WarnungBelastbarkeit(Ampacity70));
-  if (W.QuerschnittVerlust > GroessterNormQuerschnitt) Ausgabe.BerichtZeile(WarnungVerlust150);
-  if (W.Nennstrom < W.Iges) Ausgabe.BerichtZeile(WarnungSicherungUnterIges);
+  if (W.Iges > Ampacity70) {
+    Ausgabe.BerichtZeile(WarnungBelastbarkeit(Ampacity70));
+    Melden(TSchrittArt::WarnungBelastbarkeit, 0, W.Iges, {W.Iges, Ampacity70});
+  }
+  if (W.QuerschnittVerlust > GroessterNormQuerschnitt) {
+    Ausgabe.BerichtZeile(WarnungVerlust150);
+    Melden(TSchrittArt::WarnungUeber150, 0, W.QuerschnittVerlust, {W.QuerschnittVerlust});
+  }
+  if (W.Nennstrom < W.Iges) {
+    Ausgabe.BerichtZeile(WarnungSicherungUnterIges);
+    Melden(TSchrittArt::WarnungSicherungKlein, 0, W.Nennstrom, {W.Nennstrom, W.Iges});
+  }
 }
 
 }  // namespace
 
 void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                              TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const int r = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
   const TTabellenZeile& Ampacities = Belastbarkeit[static_cast<std::size_t>(r)];
   W.QuerschnittStrom = QuerschnittNachStrom(Ampacities, W.Iges.value(), Zustand.TempFaktor);
+  Melden(TSchrittArt::QuerschnittStrom, 0, W.QuerschnittStrom, {W.Iges, Zustand.TempFaktor}, r);
   Ausgabe.BerichtZeile(ZeileVerlustQuerschnitt(Zustand.VerlustNachPv, W.QuerschnittVerlust));
   Ausgabe.BerichtZeile(ZeileIges(W.Iges, W.CosPhiGes));
   Ausgabe.BerichtZeile(ZeileGruppe(Zustand.VerlegungsArt, W.QuerschnittStrom));
@@ -47,10 +63,14 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
 
   const bool WegenVde = W.QuerschnittStrom >= W.QuerschnittVerlust;
   W.Querschnitt = NormQuerschnitt((WegenVde ? W.QuerschnittStrom : W.QuerschnittVerlust).value());
+  Melden(TSchrittArt::ZuVerlegen, 0, W.Querschnitt, {W.QuerschnittStrom, W.QuerschnittVerlust},
+         WegenVde ? 1 : 0);
   Ausgabe.BerichtZeile(ZeileZuVerlegen(WegenVde, W.Querschnitt));
 
   W.SicherungsGrenze = WertBeiQuerschnitt(MaxSicherung[static_cast<std::size_t>(r)], W.Querschnitt.value());
+  Melden(TSchrittArt::SicherungsGrenze, 0, W.SicherungsGrenze, {W.Querschnitt}, r);
   W.Nennstrom = SicherungsNennstrom(W.SicherungsGrenze.value(), W.Iges.value());
+  Melden(TSchrittArt::Nennstrom, 0, W.Nennstrom, {W.SicherungsGrenze, W.Iges});
   Ausgabe.BerichtZeile(ZeileNennstrom(W.Nennstrom));
 
   TatsaechlicheVerluste(Zustand, Ausgabe, W);
