@@ -131,7 +131,7 @@ void Summe(TSchrittText& T, const TRechenSchritt& S, string_view Summe, string_v
   const int i = S.Nummer;
   const bool Erste = S.Schalter == 1;
   T.Formel = Index(Summe, i) + " = " + (Erste ? "" : Index(Summe, i + 1) + " + ") + Index(Summand, i);
-  T.Eingesetzt = (Erste ? "" : Z(S.Werte[0], Einheit) + " + ") + Z(S.Werte[1], Einheit);
+  if (!Erste) T.Eingesetzt = Z(S.Werte[0], Einheit) + " + " + Z(S.Werte[1], Einheit);
   T.Ergebnis = Z(S.Ergebnis, Einheit);
 }
 

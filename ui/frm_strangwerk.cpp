@@ -20,6 +20,7 @@
 #include "ui/error_reporter.h"
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
+#include "ui/rechenweg_seite.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -120,6 +121,7 @@ void TFrm_Strangwerk::Berechnen_cmdClick(QObject*) {
                               text(StringGrid1->cell(3, Zeile))});
 
   TFensterAusgabe Ausgabe(*ListBox1, *StringGrid2);
+  const RechenwegAnzeige Anzeige(*Rechenweg_Seite, Ausgabe);
   Berechnen(Eingabe, Zustand, Ausgabe);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "calc/berechnung.h"
+#include "calc/rechenweg.h"
 #include "ui/up_down.h"
 
 class LineDiagram;
@@ -15,6 +16,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class RadioGroup;
+class RechenwegSeite;
 class StringGrid;
 struct TBeispielAufgabe;
 
@@ -31,6 +33,8 @@ class TFrm_Strangwerk : public QWidget {
 
   // The calculation state shared by the handlers and the calculation.
   const TBerechnungsZustand& zustand() const { return Zustand; }
+  // The worked solution of the last calculation, as the page "Rechenweg" shows it.
+  const TRechenweg& rechenweg() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -109,6 +113,8 @@ class TFrm_Strangwerk : public QWidget {
 
   // Page "Bild"
   LineDiagram* Image1 = nullptr;
+  // Page "Rechenweg"
+  RechenwegSeite* Rechenweg_Seite = nullptr;
 
   // Page "Berechnung für Kupferleitungen"
   QGroupBox* Beispiele = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/line_diagram.h"
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"
+#include "ui/rechenweg_seite.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -147,6 +148,8 @@ void TFrm_Strangwerk::createNotebook() {
   Image1 = place<LineDiagram>(bild, "Image1", {16, 16, 841, 497});
   createInputArea(berechnung);
   createOutputArea(berechnung);
+  Rechenweg_Seite = new RechenwegSeite;
+  TabbedNotebook1->addTab(Rechenweg_Seite, "Rechenweg");
   TabbedNotebook1->setCurrentIndex(1);
 
   Label3 = label(this, "Label3", {40, 560, 809, 29},
