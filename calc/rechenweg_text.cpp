@@ -70,10 +70,9 @@ TSchrittText Eingaben(const TRechenSchritt& S) {
       T.Ergebnis = VerlegeartKennung(S.Schalter);
       break;
     case A::Temperatur:
-      T.Was = "Umgebungstemperatur → Umrechnungsfaktor";
-      T.Formel = "ϑ → f";
-      T.Eingesetzt = Z(S.Werte[0], "°C");
-      T.Ergebnis = "f = " + Z(S.Ergebnis);
+      T.Was = "Umgebungstemperatur " + Z(S.Werte[0], "°C") + " → Umrechnungsfaktor";
+      T.Formel = "f";
+      T.Ergebnis = Z(S.Ergebnis);
       if (S.Ergebnis == 0) T.Folgerung = "Für diese Temperatur gibt es keinen Faktor.";
       break;
     case A::Gleichzeitigkeit:
@@ -417,9 +416,9 @@ TSchrittText Lastspannung(const TRechenSchritt& S) {
   T.Was = "Verbraucher " + std::to_string(k);
   T.Formel = Index("ΔU", k) + " = " + (k > 1 ? Index("ΔU", k - 1) + " + " : "") + f + " · " +
              Index("ΣIw", k) + " · " + Index("l", k) + " / (A · κ)";
-  T.Eingesetzt = (k > 1 ? Z(S.Werte[0], "V") + " + " + Z(S.Werte[1], "V") + " = " : "") + Z(S.Werte[2], "V") +
-                 " = " + Z(S.Werte[3], "%") + " von U";
-  T.Ergebnis = Index("U", k) + " = U − " + Index("ΔU", k) + " = " + Z(S.Ergebnis, "V");
+  if (k > 1) T.Eingesetzt = Z(S.Werte[0], "V") + " + " + Z(S.Werte[1], "V");
+  T.Ergebnis = Z(S.Werte[2], "V") + " (" + Z(S.Werte[3], "%") + " von U)";
+  T.Folgerung = Index("U", k) + " = U − " + Index("ΔU", k) + " = " + Z(S.Ergebnis, "V");
   return T;
 }
 

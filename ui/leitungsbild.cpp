@@ -14,7 +14,7 @@ namespace {
 constexpr qreal Rand = 12;
 constexpr qreal EinspeisungBreite = 70;
 constexpr qreal AbschnittBreite = 130;
-constexpr qreal Hoehe = 210;
+constexpr qreal Hoehe = 212;
 constexpr qreal MassY = 28;     // dimension line
 constexpr qreal KabelY = 60;    // the cable
 constexpr qreal AstEnde = 128;  // lower end of each branch
@@ -73,7 +73,9 @@ void Verbraucher(QPainter& Maler, qreal x, const TLeitungsbildLast& Last) {
   Rechtsbuendig(Maler, x - 6, AstEnde - 16, "cos φ " + Last.CosPhi);
   if (!Last.Spannung.isEmpty()) {
     Maler.setFont(Schriftart(Schrift, true));
-    Mittig(Maler, x, Hoehe - 8, "U = " + Last.Spannung);
+    Mittig(Maler, x, Hoehe - 22, "U = " + Last.Spannung);
+    Maler.setFont(Schriftart(Schrift));
+    Mittig(Maler, x, Hoehe - 6, "ΔU = " + Last.Fall);
   }
 }
 
@@ -91,14 +93,17 @@ TLeitungsbildDaten LeitungsbildDaten(const TRechenweg& Schritte) {
         break;
       case TSchrittArt::LastStrom:
         Daten.Lasten.push_back({Text(LesbareZahl(S.Werte[2], "m")), QString(),
-                                Text(LesbareZahl(S.Ergebnis, "A")), Text(LesbareZahl(S.Werte[3])),
+                                Text(LesbareZahl(S.Ergebnis, "A")), Text(LesbareZahl(S.Werte[3])), QString(),
                                 QString()});
         break;
       case TSchrittArt::IAbschnitt:
         if (TLeitungsbildLast* L = Last(S.Nummer)) L->Abschnittsstrom = Text(LesbareZahl(S.Ergebnis, "A"));
         break;
       case TSchrittArt::Lastspannung:
-        if (TLeitungsbildLast* L = Last(S.Nummer)) L->Spannung = Text(LesbareZahl(S.Ergebnis, "V"));
+        if (TLeitungsbildLast* L = Last(S.Nummer)) {
+          L->Spannung = Text(LesbareZahl(S.Ergebnis, "V"));
+          L->Fall = Text(LesbareZahl(S.Werte[2], "V"));
+        }
         break;
       default:
         break;

@@ -18,6 +18,7 @@ struct TLeitungsbildLast {
   QString Strom;            // "10 A", the load's current
   QString CosPhi;           // "1"
   QString Spannung;         // "226 V", the voltage left at the load; empty when not known
+  QString Fall;             // "4,11 V", the drop from the feed point to the load; empty when not known
 };
 
 struct TLeitungsbildDaten {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int BildHoehe = 170;
+constexpr int BildHoehe = 200;
 
 }  // namespace
 

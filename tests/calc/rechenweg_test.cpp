@@ -83,7 +83,8 @@ TEST(Rechenweg, PictureLoadsVoltageDrop) {
   const TLauf Lauf(Bildlasten(), 0);
   ASSERT_EQ(Lauf.Fehler, "");
   EXPECT_EQ(Lauf.Ergebnis(A::Spannung), "230 V");
-  EXPECT_EQ(SchrittText(Lauf.Einer(A::Temperatur)).Ergebnis, "f = 1");
+  EXPECT_EQ(SchrittText(Lauf.Einer(A::Temperatur)).Was, "Umgebungstemperatur 25 °C → Umrechnungsfaktor");
+  EXPECT_EQ(SchrittText(Lauf.Einer(A::Temperatur)).Ergebnis, "1");
   ASSERT_EQ(Lauf.Alle(A::LastStrom).size(), 3u);
   EXPECT_EQ(SchrittText(*Lauf.Alle(A::LastStrom)[0]).Eingesetzt, "10 A · 100 %");
   // The moments summed from the far end: 60, 172, 460 A·m.
@@ -114,9 +115,10 @@ TEST(Rechenweg, PictureLoadsVoltageDrop) {
   // 230 V less 4,11 V, 5,71 V and 6,57 V.
   const auto Lasten = Lauf.Alle(A::Lastspannung);
   ASSERT_EQ(Lasten.size(), 3u);
-  EXPECT_EQ(SchrittText(*Lasten[0]).Ergebnis, "U₁ = U − ΔU₁ = 226 V");
-  EXPECT_EQ(SchrittText(*Lasten[1]).Eingesetzt, "4,11 V + 1,6 V = 5,71 V = 2,48 % von U");
-  EXPECT_EQ(SchrittText(*Lasten[2]).Ergebnis, "U₃ = U − ΔU₃ = 223 V");
+  EXPECT_EQ(SchrittText(*Lasten[0]).Folgerung, "U₁ = U − ΔU₁ = 226 V");
+  EXPECT_EQ(SchrittText(*Lasten[1]).Eingesetzt, "4,11 V + 1,6 V");
+  EXPECT_EQ(SchrittText(*Lasten[1]).Ergebnis, "5,71 V (2,48 % von U)");
+  EXPECT_EQ(SchrittText(*Lasten[2]).Folgerung, "U₃ = U − ΔU₃ = 223 V");
   BerichtstexteStehenImBericht(Lauf);
 }
 
