@@ -1,6 +1,7 @@
 // The page "Rechenweg": where it stands, when it is refreshed, what it shows
 // after an error, and its drawing of the user's line.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -104,6 +105,16 @@ class RechenwegSeiteTest : public QObject {
     QVERIFY(!shown.contains("Spannung an jedem Verbraucher"));
     // The loads read before the error stay in the drawing.
     QCOMPARE(drawing()->daten().Lasten.size(), 2);
+  }
+
+  void textCanBeSelectedAndCopied() {
+    fixture.control<QPushButton>("Aufgabe_1")->click();
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(2);
+    text()->setFocus();
+    text()->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(text(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains("Spannung an jedem Verbraucher"));
   }
 
   // A message quoting the user's text is shown as text, never as markup.
