@@ -159,8 +159,9 @@ void Vollstaendig(const Fall& F, const PruefendeAusgabe& Aus, const std::string&
   if (Aus.Zeilen < Mindestens || Aus.Zeilen > Mindestens + 3) Befund("a report of the wrong length", Daten);
   if (Aus.Zellen.size() != static_cast<std::size_t>(4 * F.Eingabe.Anzahl))
     Befund("grid rows left unwritten", Daten);
-  const auto Lasten = std::count_if(Aus.Schritte.begin(), Aus.Schritte.end(),
-                                    [](const TRechenSchritt& S) { return S.Art == TSchrittArt::Lastspannung; });
+  const auto Lasten = std::count_if(Aus.Schritte.begin(), Aus.Schritte.end(), [](const TRechenSchritt& S) {
+    return S.Art == TSchrittArt::Lastspannung;
+  });
   if (Lasten != F.Eingabe.Anzahl) Befund("not every load has its voltage in the worked solution", Daten);
 }
 
