@@ -176,6 +176,19 @@ TEST(Rechenweg, ErrorEndsWithItsMessageAndNoDerivedValues) {
   EXPECT_EQ(Umwandlung.Aus.Schritte.back().Meldung, Umwandlung.Fehler);
 }
 
+// All power factors 0 in voltage-drop mode: a valid run without active
+// power, so the loss in percent of Pges divides by zero and shows "–".
+TEST(Rechenweg, DerivedDivisionByZeroShowsADash) {
+  TBerechnungsEingabe e = Bildlasten();
+  for (TEingabeZeile& z : e.Zeilen) z.CosPhiText = "0";
+  const TLauf Lauf(e, 0);
+  ASSERT_EQ(Lauf.Fehler, "");
+  EXPECT_EQ(Lauf.Ergebnis(A::PgesAbgeleitet), "0 W");
+  EXPECT_TRUE(std::isnan(Lauf.Einer(A::PvProzent).Ergebnis));
+  EXPECT_EQ(Lauf.Ergebnis(A::PvProzent), "–");
+  EXPECT_EQ(Lauf.Ergebnis(A::UvProzent), "0 %");
+}
+
 TEST(Rechenweg, PageOrderFollowsTheGroups) {
   for (int Modus : {0, 1}) {
     const TLauf Lauf(Bildlasten(), Modus);
