@@ -15,6 +15,7 @@
 #include "calc/rechenweg_text.h"
 #include "tables/nachschlagen.h"
 #include "tables/tabellen.h"
+#include "tables/temperatur.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_steps.h"
 
@@ -253,6 +254,24 @@ void ErsteSpalteWieDieTabelle(const TLauf& Lauf) {
   EXPECT_EQ((*Erste)->Ergebnis > 0 ? Querschnitte[k] : 0,
             QuerschnittNachStrom(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
   EXPECT_EQ(Ergebnis.Ergebnis, QuerschnittNachStrom(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
+}
+
+// The column search of the page on its own: every row, currents around and
+// beyond the table, factor 0 and every temperature factor.
+TEST(Rechenweg, FirstSufficientColumnAsTheLookupFindsIt) {
+  InitTabellen();
+  std::mt19937 Zufall(3);
+  std::uniform_real_distribution<double> Strom(-10, 400);
+  for (int r = 0; r < TabellenZeilen; ++r)
+    for (int Temperatur = 5; Temperatur <= 65; Temperatur += 5)
+      for (int n = 0; n < 200; ++n) {
+        const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(r)];
+        const Extended Faktor = TemperaturFaktor(Temperatur);
+        const Extended I = n == 0 ? 0 : n == 1 ? Zeile[3] * Faktor : static_cast<Extended>(Strom(Zufall));
+        const int k = ErsteTragendeSpalte(Zeile, I, Faktor);
+        EXPECT_EQ(Zeile[k] * Faktor > 0 ? Querschnitte[k] : 0, QuerschnittNachStrom(Zeile, I, Faktor))
+            << r << " " << Temperatur << " " << static_cast<double>(I);
+      }
 }
 
 class RechenwegAufgaben : public ::testing::TestWithParam<int> {};
