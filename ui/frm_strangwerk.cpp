@@ -185,6 +185,7 @@ void TFrm_Strangwerk::AllesLoeschen1Click(QObject*) {
   for (int Zeile = 1; Zeile <= 6; ++Zeile)
     for (int Spalte = 1; Spalte <= 3; ++Spalte) StringGrid1->setCell(Spalte, Zeile, QString());
   ListBox1->clear();
+  Rechenweg_Seite->anzeigen({});  // the worked solution goes with the report
   // Only the output rows shown now; hidden rows keep their old results.
   const int Anzahl = AnzahlLeitungenRadio->itemIndex() + 1;
   for (int Zeile = 1; Zeile <= Anzahl; ++Zeile)

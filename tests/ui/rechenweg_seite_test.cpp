@@ -117,6 +117,15 @@ class RechenwegSeiteTest : public QObject {
     QVERIFY(QApplication::clipboard()->text().contains("Spannung an jedem Verbraucher"));
   }
 
+  void clearedWithTheReport() {
+    fixture.control<QPushButton>("Aufgabe_1")->click();
+    QVERIFY(!fixture.window().rechenweg().empty());
+    QTest::mouseClick(fixture.control<QPushButton>("AllesLoeschen2"), Qt::LeftButton);
+    QVERIFY(fixture.window().rechenweg().empty());
+    QCOMPARE(text()->toPlainText(), RechenwegHinweis());
+    QCOMPARE(drawing()->daten().Lasten.size(), 0);
+  }
+
   // A message quoting the user's text is shown as text, never as markup.
   void quotedTextIsNotMarkup() {
     fixture.control<StringGrid>("StringGrid1")->setCell(1, 1, "<b>x</b>");
