@@ -1,6 +1,6 @@
 #include "calc/berechnung.h"
 
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 #include "calc/rechenweg.h"
 #include "calc/rechenweg_abgeleitet.h"
 #include "calc/schritte.h"

@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr Extended GroessterNormQuerschnitt = 150;  // mm²
-
-bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
+constexpr Extended GroessterNormQuerschnitt = Extended(150);  // mm²
 
 void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                            TBerechnungsWerte& W) {
@@ -29,13 +27,13 @@ void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe&
 }
 
 // The results stand as computed; where one does not do its job, say so.
-void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zustand,
+void Warnungen(const TTabellenZeile& BelastbarkeitsZeile, const TBerechnungsZustand& Zustand,
                TErgebnisAusgabe& Ausgabe, const TBerechnungsWerte& W) {
   TRechenwegMelder Melden(Ausgabe);
-  const Extended Ampacity70 = Ampacities[TabellenSpalten] * Zustand.TempFaktor;
-  if (W.Iges > Ampacity70) {
-    Ausgabe.BerichtZeile(WarnungBelastbarkeit(Ampacity70));
-    Melden(TSchrittArt::WarnungBelastbarkeit, 0, W.Iges, {W.Iges, Ampacity70});
+  const Extended Belastbarkeit70 = WertBeiGroesstemQuerschnitt(BelastbarkeitsZeile) * Zustand.TempFaktor;
+  if (W.Iges > Belastbarkeit70) {
+    Ausgabe.BerichtZeile(WarnungBelastbarkeit(Belastbarkeit70));
+    Melden(TSchrittArt::WarnungBelastbarkeit, 0, W.Iges, {W.Iges, Belastbarkeit70});
   }
   if (W.QuerschnittVerlust > GroessterNormQuerschnitt) {
     Ausgabe.BerichtZeile(WarnungVerlust150);
@@ -53,8 +51,8 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
                              TBerechnungsWerte& W) {
   TRechenwegMelder Melden(Ausgabe);
   const int r = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
-  const TTabellenZeile& Ampacities = Belastbarkeit[static_cast<std::size_t>(r)];
-  W.QuerschnittStrom = QuerschnittNachStrom(Ampacities, W.Iges.value(), Zustand.TempFaktor);
+  const TTabellenZeile& BelastbarkeitsZeile = Belastbarkeit[static_cast<std::size_t>(r)];
+  W.QuerschnittStrom = QuerschnittNachStrom(BelastbarkeitsZeile, W.Iges.value(), Zustand.TempFaktor);
   Melden(TSchrittArt::QuerschnittStrom, 0, W.QuerschnittStrom, {W.Iges, Zustand.TempFaktor}, r);
   Ausgabe.BerichtZeile(ZeileVerlustQuerschnitt(Zustand.VerlustNachPv, W.QuerschnittVerlust));
   Ausgabe.BerichtZeile(ZeileIges(W.Iges, W.CosPhiGes));
@@ -74,5 +72,5 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
   Ausgabe.BerichtZeile(ZeileNennstrom(W.Nennstrom));
 
   TatsaechlicheVerluste(Zustand, Ausgabe, W);
-  Warnungen(Ampacities, Zustand, Ausgabe, W);
+  Warnungen(BelastbarkeitsZeile, Zustand, Ausgabe, W);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "calc/checked_real.h"
+#include "zahlen/checked_real.h"
 
 // The worked solution of one calculation: every step of the run as a small
 // record of numbers, handed to TErgebnisAusgabe::RechenSchritt as the run

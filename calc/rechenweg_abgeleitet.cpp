@@ -1,18 +1,17 @@
 #include "calc/rechenweg_abgeleitet.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdint>
+#include <vector>
 
 #include "calc/rechenweg.h"
 
 namespace {
 
-constexpr Extended Strich = std::numeric_limits<Extended>::quiet_NaN();
+// The quiet NaN that marks a value the page shows as "–".
+constexpr Extended Strich = AusBits({0x7FFF, std::uint64_t{3} << 62});
 
 // Non-finite results become the one mark the page shows as "–".
-Extended Endlich(Extended x) { return std::isfinite(x) ? x : Strich; }
-
-bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
+Extended Endlich(Extended x) { return IstEndlich(x) ? x : Strich; }
 
 void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, int Schalter,
             std::initializer_list<Extended> Werte, Extended Ergebnis) noexcept {
@@ -39,8 +38,9 @@ void BelastbarkeitMelden(const TBerechnungsZustand& Zustand, const TBerechnungsW
 
 // The active power of all loads, formed as the power-loss mode forms it.
 Extended GesamtLeistung(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W) {
-  const Extended U = Drehstrom(Zustand) ? std::sqrt(3.0L) * W.Spannung.value() : W.Spannung.value();
-  Extended Pges = 0;
+  const Extended U =
+      Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) * W.Spannung.value() : W.Spannung.value();
+  Extended Pges = Extended(0);
   for (int i = 1; i <= W.Anzahl; ++i) {
     const TLeitungsAbschnitt& A = W.Abschnitt[static_cast<std::size_t>(i)];
     Pges += (U * A.Strom.value()) * A.CosPhi.value();
@@ -51,13 +51,13 @@ Extended GesamtLeistung(const TBerechnungsZustand& Zustand, const TBerechnungsWe
 void VerlusteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
                     TErgebnisAusgabe& Ausgabe) noexcept {
   const Extended U = W.Spannung.value();
-  Melden(Ausgabe, TSchrittArt::UvProzent, 0, 0, {W.Uv.value(), U}, W.Uv.value() / U * 100);
+  Melden(Ausgabe, TSchrittArt::UvProzent, 0, 0, {W.Uv.value(), U}, W.Uv.value() / U * Extended(100));
   Extended Pges = W.Pges.value();
-  if (Zustand.VerlustNachPv != 1) {
+  if (!VerlustIstLeistung(Zustand.VerlustNachPv)) {
     Pges = Endlich(GesamtLeistung(Zustand, W));
     Melden(Ausgabe, TSchrittArt::PgesAbgeleitet, W.Anzahl, Zustand.Stromart, {U}, Pges);
   }
-  Melden(Ausgabe, TSchrittArt::PvProzent, 0, 0, {W.Pv.value(), Pges}, W.Pv.value() / Pges * 100);
+  Melden(Ausgabe, TSchrittArt::PvProzent, 0, 0, {W.Pv.value(), Pges}, W.Pv.value() / Pges * Extended(100));
 }
 
 // The drop from the feed point to load k is the sum of the shares of
@@ -68,20 +68,20 @@ void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungs
   const int n = W.Anzahl;
   const Extended U = W.Spannung.value();
   const Extended Leitwert = W.Querschnitt.value() * konstanten::Leitfaehigkeit;
-  const Extended Faktor = Drehstrom(Zustand) ? std::sqrt(3.0L) : 2.0L;
+  const Extended Faktor = Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) : Extended(2);
   // The active current of each section, summed from the far end as the run sums it.
-  std::vector<Extended> Wirkstrom(static_cast<std::size_t>(n) + 2, 0);
+  std::vector<Extended> Wirkstrom(static_cast<std::size_t>(n) + 2, Extended(0));
   for (int i = n; i >= 1; --i)
     Wirkstrom[static_cast<std::size_t>(i)] =
         Wirkstrom[static_cast<std::size_t>(i) + 1] + W.Abschnitt[static_cast<std::size_t>(i)].Iw.value();
-  Extended Fall = 0;
+  Extended Fall = Extended(0);
   for (int k = 1; k <= n; ++k) {
     const Extended Laenge = W.Abschnitt[static_cast<std::size_t>(k)].Laenge.value();
     const Extended Anteil = Endlich((Wirkstrom[static_cast<std::size_t>(k)] * Laenge * Faktor) / Leitwert);
     const Extended Bisher = Fall;
     Fall = Endlich(Fall + Anteil);
     Melden(Ausgabe, TSchrittArt::Lastspannung, k, Zustand.Stromart,
-           {Bisher, Anteil, Fall, Endlich(Fall / U * 100)}, U - Fall);
+           {Bisher, Anteil, Fall, Endlich(Fall / U * Extended(100))}, U - Fall);
   }
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "calc/bericht.h"
-#include "calc/lesbare_zahl.h"
-#include "calc/zahltext.h"
+#include "zahlen/lesbare_zahl.h"
+#include "zahlen/zahltext.h"
 #include "tables/nachschlagen.h"
 
 namespace {

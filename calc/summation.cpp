@@ -4,8 +4,6 @@
 
 namespace {
 
-bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
-
 void Spannungsfall(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
   TRechenwegMelder Melden(Ausgabe);
   GitterSpannungsfall(W, Ausgabe);
@@ -85,7 +83,7 @@ void StroemeUndMomente(TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
 }
 
 void VerlustQuerschnitt(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
-  if (Zustand.VerlustNachPv == 1)
+  if (VerlustIstLeistung(Zustand.VerlustNachPv))
     Leistungsverlust(Zustand, Ausgabe, W);
   else
     Spannungsfall(Zustand, Ausgabe, W);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "calc/lesbare_zahl.h"
+#include "zahlen/lesbare_zahl.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "calc/lesbare_zahl.h"
+#include "zahlen/lesbare_zahl.h"
 #include "calc/rechenweg_text.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "tests/support/beispiel_ergebnisse.h"
+#include "tests/support/extended_werte.h"
 #include "tests/support/recording_steps.h"
 
 namespace {
@@ -185,7 +185,7 @@ TEST(Rechenweg, DerivedDivisionByZeroShowsADash) {
   const TLauf Lauf(e, 0);
   ASSERT_EQ(Lauf.Fehler, "");
   EXPECT_EQ(Lauf.Ergebnis(A::PgesAbgeleitet), "0 W");
-  EXPECT_TRUE(std::isnan(Lauf.Einer(A::PvProzent).Ergebnis));
+  EXPECT_TRUE(IstNaN(Lauf.Einer(A::PvProzent).Ergebnis));
   EXPECT_EQ(Lauf.Ergebnis(A::PvProzent), "–");
   EXPECT_EQ(Lauf.Ergebnis(A::UvProzent), "0 %");
 }
@@ -233,11 +233,11 @@ void LetzteLastspannungIstUv(const TLauf& Lauf) {
   ASSERT_EQ(Lauf.Fehler, "");
   const auto Lasten = Lauf.Alle(A::Lastspannung);
   ASSERT_FALSE(Lasten.empty());
-  Extended Betraege = 0;
-  for (const TRechenSchritt* s : Lasten) Betraege += std::fabs(s->Werte[1]);
+  Extended Betraege = Extended(0);
+  for (const TRechenSchritt* s : Lasten) Betraege += Betrag(s->Werte[1]);
   const Extended Uv = Lauf.Einer(A::Uv).Ergebnis;
-  EXPECT_LE(std::fabs(Lasten.back()->Werte[2] - Uv), 1e-12L * Betraege)
-      << static_cast<double>(Lasten.back()->Werte[2]) << " vs " << static_cast<double>(Uv);
+  EXPECT_TRUE(Betrag(Lasten.back()->Werte[2] - Uv) <= Dez("1e-12") * Betraege)
+      << Anzeige(Lasten.back()->Werte[2]) << " vs " << Anzeige(Uv);
   EXPECT_EQ(Lasten.back()->Ergebnis, Lauf.Einer(A::Spannung).Ergebnis - Lasten.back()->Werte[2]);
 }
 
@@ -251,7 +251,7 @@ void ErsteSpalteWieDieTabelle(const TLauf& Lauf) {
   const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(Ergebnis.Schalter)];
   const int k = (*Erste)->Nummer;
   EXPECT_EQ(k, ErsteTragendeSpalte(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
-  EXPECT_EQ((*Erste)->Ergebnis > 0 ? Querschnitte[k] : 0,
+  EXPECT_EQ((*Erste)->Ergebnis > 0 ? Querschnitte[k] : Extended(0),
             QuerschnittNachStrom(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
   EXPECT_EQ(Ergebnis.Ergebnis, QuerschnittNachStrom(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
 }
@@ -261,16 +261,19 @@ void ErsteSpalteWieDieTabelle(const TLauf& Lauf) {
 TEST(Rechenweg, FirstSufficientColumnAsTheLookupFindsIt) {
   InitTabellen();
   std::mt19937 Zufall(3);
-  std::uniform_real_distribution<double> Strom(-10, 400);
+  std::uniform_int_distribution<int> Milliampere(-10000, 400000);
   for (int r = 0; r < TabellenZeilen; ++r)
     for (int Temperatur = 5; Temperatur <= 65; Temperatur += 5)
       for (int n = 0; n < 200; ++n) {
         const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(r)];
         const Extended Faktor = TemperaturFaktor(Temperatur);
-        const Extended I = n == 0 ? 0 : n == 1 ? Zeile[3] * Faktor : static_cast<Extended>(Strom(Zufall));
+        const Extended I = n == 0   ? Extended(0)
+                           : n == 1 ? Zeile[3] * Faktor
+                                    : Extended(Milliampere(Zufall)) / Extended(1000);
         const int k = ErsteTragendeSpalte(Zeile, I, Faktor);
-        EXPECT_EQ(Zeile[k] * Faktor > 0 ? Querschnitte[k] : 0, QuerschnittNachStrom(Zeile, I, Faktor))
-            << r << " " << Temperatur << " " << static_cast<double>(I);
+        EXPECT_EQ(Zeile[k] * Faktor > 0 ? Querschnitte[k] : Extended(0),
+                  QuerschnittNachStrom(Zeile, I, Faktor))
+            << r << " " << Temperatur << " " << Anzeige(I);
       }
 }
 
