@@ -6,6 +6,8 @@
 #include "zahlen/extended.h"
 #include "zahlen/fehler.h"
 
+struct TRechenSchritt;  // calc/rechenweg.h
+
 // The six values that the window's handlers and the calculation share. The
 // defaults are the values after the window has been created.
 struct TBerechnungsZustand {
@@ -51,12 +53,18 @@ class TErgebnisAusgabe {
   virtual void BerichtLeeren() = 0;
   virtual void BerichtZeile(const std::string& Text) = 0;
   virtual void AusgabeZelle(int Spalte, int Zeile, const std::string& Text) = 0;
+  // One step of the worked solution, as the run computes it; the record is
+  // valid during the call only. Outputs that show no worked solution leave
+  // it empty.
+  virtual void RechenSchritt(const TRechenSchritt& /*Schritt*/) {}
 };
 
 // Runs one whole calculation: reads the input record, writes the state values
 // of the input phase, and writes the report and the output grid through
 // Ausgabe. Throws TRechenFehler at the first conversion or arithmetic error;
-// whatever was written before that stays written.
+// whatever was written before that stays written. Every step of the run goes
+// to Ausgabe.RechenSchritt as well, after the last report line the derived
+// values of the worked solution, and after an error its message.
 //
 // Example: three loads 10 A/12 m, 8 A/8 m, 6 A/10 m, cos phi 1, Wechselstrom,
 // "230" V, "3,0" %, B2, 25 °C report "Uv_Max= 6,9V" first and

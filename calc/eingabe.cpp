@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/rechenweg.h"
 #include "calc/schritte.h"
 #include "zahlen/zahlwert.h"
 #include "tables/tabellen.h"
@@ -19,10 +20,13 @@ void IndizesPruefen(const TBerechnungsEingabe& Eingabe) {
     throw std::invalid_argument("Anzahl exceeds the rows of the input record");
 }
 
-void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A) {
-  A.Strom = (CheckedReal(ZahlWert(Zeile.StromText)) * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
+void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A,
+                TRechenwegMelder& Melden, int i) {
+  const CheckedReal Strom = ZahlWert(Zeile.StromText);
+  A.Strom = (Strom * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
   A.Laenge = ZahlWert(Zeile.LaengeText);
   A.CosPhi = ZahlWert(Zeile.CosPhiText);
+  Melden(TSchrittArt::LastStrom, i, A.Strom, {Strom, Zustand.Gleichzeitigkeit, A.Laenge, A.CosPhi});
 }
 
 }  // namespace
@@ -33,12 +37,15 @@ void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zusta
   Ausgabe.BerichtLeeren();
   Zustand.Stromart = Eingabe.StromartIndex;
   Zustand.VerlegungsArt = Eingabe.VerlegungsArtIndex;
-  Zustand.TempFaktor = TemperaturFaktor(GanzzahlWert(Eingabe.TemperaturText));
+  const int Temperatur = GanzzahlWert(Eingabe.TemperaturText);
+  Zustand.TempFaktor = TemperaturFaktor(Temperatur);
   W.Anzahl = Eingabe.Anzahl;
   // Row 1 always exists: with no load at all Iges is 0 and the run ends there.
   W.Abschnitt.resize(static_cast<std::size_t>(std::max(W.Anzahl, 1)) + 1);
   Zustand.VerlustProzent = ZahlWert(Eingabe.VerlustText);
   W.Spannung = ZahlWert(Eingabe.SpannungText);
+  EingabenMelden(Ausgabe, Zustand, W.Spannung, Temperatur);
+  TRechenwegMelder Melden(Ausgabe);
   for (int i = 1; i <= W.Anzahl; ++i)
-    ZeileLesen(Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i]);
+    ZeileLesen(Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i], Melden, i);
 }

@@ -1,4 +1,5 @@
 #include "calc/bericht.h"
+#include "calc/rechenweg.h"
 #include "calc/schritte.h"
 #include "tables/nachschlagen.h"
 #include "tables/tabellen.h"
@@ -9,6 +10,7 @@ constexpr Extended GroessterNormQuerschnitt = Extended(150);  // mm²
 
 void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                            TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const CheckedReal Leitwert = W.Querschnitt * konstanten::Leitfaehigkeit;
   if (Drehstrom(Zustand)) {
     W.Uv = (konstanten::Wurzel3() / Leitwert) * W.MomentIw;
@@ -19,25 +21,39 @@ void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe&
     Ausgabe.BerichtZeile(ZeileUv(W.Uv));
     W.Pv = (W.MomentIQuadrat * 2) / Leitwert;
   }
+  Melden(TSchrittArt::Uv, 0, W.Uv, {W.MomentIw, W.Querschnitt}, Zustand.Stromart);
   Ausgabe.BerichtZeile(ZeilePv(W.Pv));
+  Melden(TSchrittArt::Pv, 0, W.Pv, {W.MomentIQuadrat, W.Querschnitt}, Zustand.Stromart);
 }
 
 // The results stand as computed; where one does not do its job, say so.
 void Warnungen(const TTabellenZeile& BelastbarkeitsZeile, const TBerechnungsZustand& Zustand,
                TErgebnisAusgabe& Ausgabe, const TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const Extended Belastbarkeit70 = WertBeiGroesstemQuerschnitt(BelastbarkeitsZeile) * Zustand.TempFaktor;
-  if (W.Iges > Belastbarkeit70) Ausgabe.BerichtZeile(WarnungBelastbarkeit(Belastbarkeit70));
-  if (W.QuerschnittVerlust > GroessterNormQuerschnitt) Ausgabe.BerichtZeile(WarnungVerlust150);
-  if (W.Nennstrom < W.Iges) Ausgabe.BerichtZeile(WarnungSicherungUnterIges);
+  if (W.Iges > Belastbarkeit70) {
+    Ausgabe.BerichtZeile(WarnungBelastbarkeit(Belastbarkeit70));
+    Melden(TSchrittArt::WarnungBelastbarkeit, 0, W.Iges, {W.Iges, Belastbarkeit70});
+  }
+  if (W.QuerschnittVerlust > GroessterNormQuerschnitt) {
+    Ausgabe.BerichtZeile(WarnungVerlust150);
+    Melden(TSchrittArt::WarnungUeber150, 0, W.QuerschnittVerlust, {W.QuerschnittVerlust});
+  }
+  if (W.Nennstrom < W.Iges) {
+    Ausgabe.BerichtZeile(WarnungSicherungUnterIges);
+    Melden(TSchrittArt::WarnungSicherungKlein, 0, W.Nennstrom, {W.Nennstrom, W.Iges});
+  }
 }
 
 }  // namespace
 
 void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                              TBerechnungsWerte& W) {
+  TRechenwegMelder Melden(Ausgabe);
   const int r = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
   const TTabellenZeile& BelastbarkeitsZeile = Belastbarkeit[static_cast<std::size_t>(r)];
   W.QuerschnittStrom = QuerschnittNachStrom(BelastbarkeitsZeile, W.Iges.value(), Zustand.TempFaktor);
+  Melden(TSchrittArt::QuerschnittStrom, 0, W.QuerschnittStrom, {W.Iges, Zustand.TempFaktor}, r);
   Ausgabe.BerichtZeile(ZeileVerlustQuerschnitt(Zustand.VerlustNachPv, W.QuerschnittVerlust));
   Ausgabe.BerichtZeile(ZeileIges(W.Iges, W.CosPhiGes));
   Ausgabe.BerichtZeile(ZeileGruppe(Zustand.VerlegungsArt, W.QuerschnittStrom));
@@ -45,10 +61,14 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
 
   const bool WegenVde = W.QuerschnittStrom >= W.QuerschnittVerlust;
   W.Querschnitt = NormQuerschnitt((WegenVde ? W.QuerschnittStrom : W.QuerschnittVerlust).value());
+  Melden(TSchrittArt::ZuVerlegen, 0, W.Querschnitt, {W.QuerschnittStrom, W.QuerschnittVerlust},
+         WegenVde ? 1 : 0);
   Ausgabe.BerichtZeile(ZeileZuVerlegen(WegenVde, W.Querschnitt));
 
   W.SicherungsGrenze = WertBeiQuerschnitt(MaxSicherung[static_cast<std::size_t>(r)], W.Querschnitt.value());
+  Melden(TSchrittArt::SicherungsGrenze, 0, W.SicherungsGrenze, {W.Querschnitt}, r);
   W.Nennstrom = SicherungsNennstrom(W.SicherungsGrenze.value(), W.Iges.value());
+  Melden(TSchrittArt::Nennstrom, 0, W.Nennstrom, {W.SicherungsGrenze, W.Iges});
   Ausgabe.BerichtZeile(ZeileNennstrom(W.Nennstrom));
 
   TatsaechlicheVerluste(Zustand, Ausgabe, W);

@@ -13,7 +13,7 @@ void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zusta
 
 // From the far end of the line towards the feed point: the currents of every
 // load and section, the moments, Iges and CosPhiGes.
-void StroemeUndMomente(TBerechnungsWerte& W);
+void StroemeUndMomente(TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W);
 
 // The permitted loss and the cross-section it requires, with the output grid
 // and the first report lines; voltage drop or power loss by VerlustNachPv.

@@ -23,6 +23,7 @@
 
 #include "calc/berechnung.h"
 #include "zahlen/fehler.h"
+#include "calc/rechenweg_text.h"
 #include "fuzz/c_zahl.h"
 
 // This fuzzer computes its reference with long double itself: x87 only.
@@ -112,9 +113,17 @@ class PruefendeAusgabe : public TErgebnisAusgabe {
              Eingabe_);
     if (Zeile > 0) Zellen.insert({Spalte, Zeile});
   }
+  // Every step can be worded; a derived value that overflowed shows as "–".
+  void RechenSchritt(const TRechenSchritt& Schritt) override {
+    const TSchrittText T = SchrittText(Schritt);
+    for (const std::string* Text : {&T.Was, &T.Formel, &T.Eingesetzt, &T.Ergebnis, &T.Folgerung, &T.Bericht})
+      if (Schritt.Art != TSchrittArt::Fehler) TextPruefen(*Text);
+    Schritte.push_back(Schritt);
+  }
 
   int Zeilen = 0;
   std::set<std::pair<int, int>> Zellen;
+  TRechenweg Schritte;
 
  private:
   void Erster() {
@@ -155,6 +164,10 @@ void Vollstaendig(const Fall& F, const PruefendeAusgabe& Aus, const std::string&
   if (Aus.Zeilen < Mindestens || Aus.Zeilen > Mindestens + 3) Befund("a report of the wrong length", Daten);
   if (Aus.Zellen.size() != static_cast<std::size_t>(4 * F.Eingabe.Anzahl))
     Befund("grid rows left unwritten", Daten);
+  const auto Lasten = std::count_if(Aus.Schritte.begin(), Aus.Schritte.end(), [](const TRechenSchritt& S) {
+    return S.Art == TSchrittArt::Lastspannung;
+  });
+  if (Lasten != F.Eingabe.Anzahl) Befund("not every load has its voltage in the worked solution", Daten);
 }
 
 }  // namespace
@@ -176,6 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   } catch (const TRechenFehler& Fehler) {
     if (ErlaubteMeldungen(F.Eingabe).count(Fehler.Meldung()) == 0)
       Befund(std::string("a message outside the five: ") + Fehler.Meldung(), Text);
+    if (Aus.Schritte.empty() || Aus.Schritte.back().Art != TSchrittArt::Fehler ||
+        Aus.Schritte.back().Meldung != Fehler.Meldung())
+      Befund("the worked solution does not end with the error's message", Text);
   }
   // Only the window's handlers change these two; the run writes the others.
   if (F.Zustand.VerlustNachPv != Vorher.VerlustNachPv ||

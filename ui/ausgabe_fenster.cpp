@@ -10,6 +10,8 @@ void TFensterAusgabe::BerichtLeeren() { Bericht.clear(); }
 
 void TFensterAusgabe::BerichtZeile(const std::string& Text) { Bericht.addItem(QString::fromStdString(Text)); }
 
+void TFensterAusgabe::RechenSchritt(const TRechenSchritt& Schritt) { Schritte.push_back(Schritt); }
+
 void TFensterAusgabe::AusgabeZelle(int Spalte, int Zeile, const std::string& Text) {
   Gitter.setCell(Spalte, Zeile, QString::fromStdString(Text));
 }

@@ -22,6 +22,7 @@
 #include "ui/grundstellung.h"
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
+#include "ui/rechenweg_seite.h"
 #include "ui/string_grid.h"
 #include "ui/zwischenablage.h"
 
@@ -124,6 +125,7 @@ void TFrm_Strangwerk::Berechnen_cmdClick(QObject*) {
                               text(StringGrid1->cell(3, Zeile))});
 
   TFensterAusgabe Ausgabe(*ListBox1, *StringGrid2);
+  const RechenwegAnzeige Anzeige(*Rechenweg_Seite, Ausgabe);
   try {
     Berechnen(Eingabe, Zustand, Ausgabe);
   } catch (const TRechenFehler& Fehler) {
@@ -193,6 +195,7 @@ void TFrm_Strangwerk::AllesLoeschen1Click(QObject*) {
   for (int Zeile = 1; Zeile <= 6; ++Zeile)
     for (int Spalte = 1; Spalte <= 3; ++Spalte) StringGrid1->setCell(Spalte, Zeile, QString());
   ListBox1->clear();
+  Rechenweg_Seite->anzeigen({});  // the worked solution goes with the report
   // Only the output rows shown now; hidden rows keep their old results.
   const int Anzahl = AnzahlLeitungenRadio->itemIndex() + 1;
   for (int Zeile = 1; Zeile <= Anzahl; ++Zeile)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/berechnung.h"
+#include "calc/rechenweg.h"
 #include "ui/datei/strang_datei.h"
 #include "ui/hauptmenue.h"
 #include "ui/up_down.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class RadioGroup;
+class RechenwegSeite;
 class StringGrid;
 struct TBeispielAufgabe;
 struct TBlattInhalt;
@@ -49,6 +51,8 @@ class TFrm_Strangwerk : public QMainWindow {
 
   // The calculation state shared by the handlers and the calculation.
   const TBerechnungsZustand& zustand() const { return Zustand; }
+  // The worked solution of the last calculation, as the page "Rechenweg" shows it.
+  const TRechenweg& rechenweg() const;
 
   // The widget under the menu bar that holds the client area.
   QWidget* centralArea() const { return CentralArea; }
@@ -180,6 +184,8 @@ class TFrm_Strangwerk : public QMainWindow {
 
   // Page "Bild"
   LineDiagram* Image1 = nullptr;
+  // Page "Rechenweg"
+  RechenwegSeite* Rechenweg_Seite = nullptr;
 
   // Page "Berechnung für Kupferleitungen"
   QGroupBox* Beispiele = nullptr;

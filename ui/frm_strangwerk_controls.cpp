@@ -24,6 +24,7 @@
 #include "ui/line_diagram.h"
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"
+#include "ui/rechenweg_seite.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -159,6 +160,8 @@ void TFrm_Strangwerk::createNotebook() {
   Image1 = place<LineDiagram>(bild, "Image1", {16, 16, 841, 497});
   createInputArea(berechnung);
   createOutputArea(berechnung);
+  Rechenweg_Seite = new RechenwegSeite;
+  TabbedNotebook1->addTab(Rechenweg_Seite, "Rechenweg");
   TabbedNotebook1->setCurrentIndex(1);
 
   Label3 = label(ClientArea, "Label3", {40, 560, 809, 29},

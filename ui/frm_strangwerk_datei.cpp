@@ -17,8 +17,10 @@
 #include "ui/error_reporter.h"
 #include "ui/frm_strangwerk.h"
 #include "ui/grundstellung.h"
-#include "ui/leitungsskizze.h"
+#include "ui/leitungsbild.h"
 #include "ui/radio_group.h"
+#include "ui/rechenweg_html.h"
+#include "ui/rechenweg_seite.h"
 #include "ui/string_grid.h"
 #include "ui/zwischenablage.h"
 
@@ -76,6 +78,7 @@ void TFrm_Strangwerk::Neu() {
   StringGrid1->undoStack()->clear();
   LetzteBerechnung.reset();
   LetzterFehler.clear();
+  Rechenweg_Seite->anzeigen({});
   emit zurueckgesetzt();
 }
 
@@ -102,9 +105,13 @@ TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
       {QStringLiteral("Gleichzeitigkeitsfaktor"), GleichzeitigkeitsFaktor_txt->text() + QStringLiteral(" %")},
   };
   Inhalt.Eingabetabelle = GitterZeilen(*StringGrid1);
-  Inhalt.Leitungsbild = [Zeilen = Inhalt.Eingabetabelle](QPainter& Maler, const QRectF& Flaeche) {
-    LeitungsskizzeZeichnen(Maler, Flaeche, Zeilen);
-  };
+  // The drawing and the worked solution of the last run, as the page "Rechenweg" shows them.
+  if (!rechenweg().empty()) {
+    Inhalt.RechenwegHtml = RechenwegHtml(rechenweg());
+    Inhalt.Leitungsbild = [Daten = LeitungsbildDaten(rechenweg())](QPainter& Maler, const QRectF& Flaeche) {
+      LeitungsbildZeichnen(Maler, Flaeche, Daten);
+    };
+  }
   Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
   Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
   // Without a calculation the output table may hold nothing or old results.

@@ -1,0 +1,109 @@
+#include "calc/rechenweg_abgeleitet.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/rechenweg.h"
+
+namespace {
+
+// The quiet NaN that marks a value the page shows as "–".
+constexpr Extended Strich = AusBits({0x7FFF, std::uint64_t{3} << 62});
+
+// Non-finite results become the one mark the page shows as "–".
+Extended Endlich(Extended x) { return IstEndlich(x) ? x : Strich; }
+
+void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, int Schalter,
+            std::initializer_list<Extended> Werte, Extended Ergebnis) noexcept {
+  TRechenSchritt S;
+  S.Art = Art;
+  S.Nummer = Nummer;
+  S.Schalter = Schalter;
+  std::size_t i = 0;
+  for (Extended Wert : Werte) S.Werte[i++] = Wert;
+  S.Ergebnis = Endlich(Ergebnis);
+  SchrittMelden(Ausgabe, S);
+}
+
+void BelastbarkeitMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
+                         TErgebnisAusgabe& Ausgabe) noexcept {
+  const TTabellenZeile& Zeile =
+      Belastbarkeit[static_cast<std::size_t>(TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart))];
+  const Extended Iges = W.Iges.value();
+  const int Erste = ErsteTragendeSpalte(Zeile, Iges, Zustand.TempFaktor);
+  for (int k = 1; k <= TabellenSpalten; ++k)
+    Melden(Ausgabe, TSchrittArt::BelastbarkeitSpalte, k, k == Erste ? 1 : 0,
+           {Zeile[k], Zustand.TempFaktor, Iges, Querschnitte[k]}, Zeile[k] * Zustand.TempFaktor);
+}
+
+// The active power of all loads, formed as the power-loss mode forms it.
+Extended GesamtLeistung(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W) {
+  const Extended U =
+      Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) * W.Spannung.value() : W.Spannung.value();
+  Extended Pges = Extended(0);
+  for (int i = 1; i <= W.Anzahl; ++i) {
+    const TLeitungsAbschnitt& A = W.Abschnitt[static_cast<std::size_t>(i)];
+    Pges += (U * A.Strom.value()) * A.CosPhi.value();
+  }
+  return Pges;
+}
+
+void VerlusteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
+                    TErgebnisAusgabe& Ausgabe) noexcept {
+  const Extended U = W.Spannung.value();
+  Melden(Ausgabe, TSchrittArt::UvProzent, 0, 0, {W.Uv.value(), U}, W.Uv.value() / U * Extended(100));
+  Extended Pges = W.Pges.value();
+  if (!VerlustIstLeistung(Zustand.VerlustNachPv)) {
+    Pges = Endlich(GesamtLeistung(Zustand, W));
+    Melden(Ausgabe, TSchrittArt::PgesAbgeleitet, W.Anzahl, Zustand.Stromart, {U}, Pges);
+  }
+  Melden(Ausgabe, TSchrittArt::PvProzent, 0, 0, {W.Pv.value(), Pges}, W.Pv.value() / Pges * Extended(100));
+}
+
+// The drop from the feed point to load k is the sum of the shares of
+// sections 1..k, each formed with the factors of Uv: the active current the
+// section carries times its length, × 2 (or √3) / (Querschnitt × 56).
+void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
+                          TErgebnisAusgabe& Ausgabe) noexcept {
+  const int n = W.Anzahl;
+  const Extended U = W.Spannung.value();
+  const Extended Leitwert = W.Querschnitt.value() * konstanten::Leitfaehigkeit;
+  const Extended Faktor = Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) : Extended(2);
+  // The active current of each section, summed from the far end as the run sums it.
+  std::vector<Extended> Wirkstrom(static_cast<std::size_t>(n) + 2, Extended(0));
+  for (int i = n; i >= 1; --i)
+    Wirkstrom[static_cast<std::size_t>(i)] =
+        Wirkstrom[static_cast<std::size_t>(i) + 1] + W.Abschnitt[static_cast<std::size_t>(i)].Iw.value();
+  Extended Fall = Extended(0);
+  for (int k = 1; k <= n; ++k) {
+    const Extended Laenge = W.Abschnitt[static_cast<std::size_t>(k)].Laenge.value();
+    const Extended Anteil = Endlich((Wirkstrom[static_cast<std::size_t>(k)] * Laenge * Faktor) / Leitwert);
+    const Extended Bisher = Fall;
+    Fall = Endlich(Fall + Anteil);
+    Melden(Ausgabe, TSchrittArt::Lastspannung, k, Zustand.Stromart,
+           {Bisher, Anteil, Fall, Endlich(Fall / U * Extended(100))}, U - Fall);
+  }
+}
+
+}  // namespace
+
+int ErsteTragendeSpalte(const TTabellenZeile& Zeile, Extended Strom, Extended Faktor) {
+  int k = 1;
+  Extended v = Zeile[1] * Faktor;
+  while (Strom > v && k < TabellenSpalten) {
+    ++k;
+    v = Zeile[k] * Faktor;
+  }
+  return k;
+}
+
+void AbgeleiteteWerteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
+                            TErgebnisAusgabe& Ausgabe) noexcept {
+  try {
+    BelastbarkeitMelden(Zustand, W, Ausgabe);
+    VerlusteMelden(Zustand, W, Ausgabe);
+    LastspannungenMelden(Zustand, W, Ausgabe);
+  } catch (...) {
+    // Only the vector above can fail to allocate; the report is complete.
+  }
+}

@@ -1,0 +1,74 @@
+#include "ui/rechenweg_seite.h"
+
+#include <QPainter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/ausgabe_fenster.h"
+#include "ui/frm_strangwerk.h"
+#include "ui/rechenweg_html.h"
+
+namespace {
+
+constexpr int BildHoehe = 200;
+
+}  // namespace
+
+LeitungsbildAnsicht::LeitungsbildAnsicht(QWidget* parent) : QWidget(parent) {
+  setObjectName("Rechenweg_Leitungsbild");
+  setAccessibleName("Leitungsbild");
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void LeitungsbildAnsicht::setDaten(const TLeitungsbildDaten& Daten) {
+  Daten_ = Daten;
+  update();
+}
+
+QSize LeitungsbildAnsicht::sizeHint() const { return {600, BildHoehe}; }
+QSize LeitungsbildAnsicht::minimumSizeHint() const { return {200, BildHoehe}; }
+
+void LeitungsbildAnsicht::paintEvent(QPaintEvent*) {
+  QPainter Maler(this);
+  Maler.fillRect(rect(), Qt::white);
+  if (Daten_.Lasten.isEmpty()) return;
+  // As large as the height allows, never wider than the page.
+  const QSizeF Groesse = LeitungsbildGroesse(static_cast<int>(Daten_.Lasten.size()));
+  const qreal Massstab = std::min(width() / Groesse.width(), height() / Groesse.height());
+  LeitungsbildZeichnen(Maler, QRectF(QPointF(0, 0), Groesse * Massstab), Daten_);
+}
+
+RechenwegSeite::RechenwegSeite(QWidget* parent) : QWidget(parent) {
+  setObjectName("Seite_Rechenweg");
+  Bild_ = new LeitungsbildAnsicht(this);
+  Text_ = new QTextBrowser(this);
+  Text_->setObjectName("Rechenweg_Text");
+  Text_->setAccessibleName("Rechenweg");
+  Text_->setOpenLinks(false);
+  Text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  auto* Anordnung = new QVBoxLayout(this);
+  Anordnung->setContentsMargins(8, 8, 8, 8);
+  Anordnung->addWidget(Bild_);
+  Anordnung->addWidget(Text_, 1);
+  anzeigen({});
+}
+
+void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
+  Schritte_ = Schritte;
+  Bild_->setDaten(LeitungsbildDaten(Schritte_));
+  Bild_->setVisible(!Bild_->daten().Lasten.isEmpty());
+  if (Schritte_.empty())
+    Text_->setPlainText(RechenwegHinweis());
+  else
+    Text_->setHtml(RechenwegHtml(Schritte_));
+}
+
+RechenwegAnzeige::~RechenwegAnzeige() {
+  try {
+    Seite_.anzeigen(Ausgabe_.rechenweg());
+  } catch (...) {
+    // The page stays as it was; the run's own result and error are unaffected.
+  }
+}
+
+const TRechenweg& TFrm_Strangwerk::rechenweg() const { return Rechenweg_Seite->rechenweg(); }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/rechenweg.h"
+#include "ui/leitungsbild.h"
+
+class QTextBrowser;
+class TFensterAusgabe;
+
+// The drawing of the user's line on the page "Rechenweg".
+class LeitungsbildAnsicht : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LeitungsbildAnsicht(QWidget* parent = nullptr);
+
+  void setDaten(const TLeitungsbildDaten& Daten);
+  const TLeitungsbildDaten& daten() const { return Daten_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TLeitungsbildDaten Daten_;
+};
+
+// The page "Rechenweg": the drawing of the line at the top, the worked
+// solution of the last calculation below it as selectable rich text.
+class RechenwegSeite : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RechenwegSeite(QWidget* parent = nullptr);
+
+  // Shows the steps of a run; no steps brings back the hint.
+  void anzeigen(const TRechenweg& Schritte);
+
+  // The steps of the last run shown, for the printed sheet.
+  const TRechenweg& rechenweg() const { return Schritte_; }
+  LeitungsbildAnsicht* bild() const { return Bild_; }
+  QTextBrowser* text() const { return Text_; }
+
+ private:
+  TRechenweg Schritte_;
+  LeitungsbildAnsicht* Bild_ = nullptr;
+  QTextBrowser* Text_ = nullptr;
+};
+
+// Shows what a run recorded on the page as the run ends, also when it ends
+// with an error: the error passes through this scope.
+class RechenwegAnzeige {
+ public:
+  RechenwegAnzeige(RechenwegSeite& Seite, const TFensterAusgabe& Ausgabe)
+      : Seite_(Seite), Ausgabe_(Ausgabe) {}
+  ~RechenwegAnzeige();
+  RechenwegAnzeige(const RechenwegAnzeige&) = delete;
+  RechenwegAnzeige& operator=(const RechenwegAnzeige&) = delete;
+
+ private:
+  RechenwegSeite& Seite_;
+  const TFensterAusgabe& Ausgabe_;
+};
