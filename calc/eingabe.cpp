@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/eingabe_ort.h"
 #include "calc/schritte.h"
 #include "calc/zahlwert.h"
 #include "tables/temperatur.h"
@@ -18,10 +19,28 @@ void IndizesPruefen(const TBerechnungsEingabe& Eingabe) {
     throw std::invalid_argument("Anzahl exceeds the rows of the input record");
 }
 
-void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A) {
-  A.Strom = (CheckedReal(ZahlWert(Zeile.StromText)) * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
-  A.Laenge = ZahlWert(Zeile.LaengeText);
-  A.CosPhi = ZahlWert(Zeile.CosPhiText);
+// Reads one input text; a conversion error leaves with the text's place.
+template <class Lesen>
+auto Gelesen(TEingabeOrt Ort, Lesen&& Umwandlung) {
+  try {
+    return Umwandlung();
+  } catch (const TRechenFehler& Fehler) {
+    throw TEingabeFehler(Fehler, Ort);
+  }
+}
+
+Extended ZahlAus(const std::string& Text, TEingabeOrt Ort) {
+  return Gelesen(Ort, [&] { return ZahlWert(Text); });
+}
+
+TEingabeOrt Zelle(int Spalte, int Zeile) { return {TEingabeFeld::Zelle, Spalte, Zeile}; }
+
+void ZeileLesen(int i, const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand,
+                TLeitungsAbschnitt& A) {
+  A.Strom =
+      (CheckedReal(ZahlAus(Zeile.StromText, Zelle(1, i))) * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
+  A.Laenge = ZahlAus(Zeile.LaengeText, Zelle(2, i));
+  A.CosPhi = ZahlAus(Zeile.CosPhiText, Zelle(3, i));
 }
 
 }  // namespace
@@ -32,12 +51,13 @@ void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zusta
   Ausgabe.BerichtLeeren();
   Zustand.Stromart = Eingabe.StromartIndex;
   Zustand.VerlegungsArt = Eingabe.VerlegungsArtIndex;
-  Zustand.TempFaktor = TemperaturFaktor(GanzzahlWert(Eingabe.TemperaturText));
+  Zustand.TempFaktor = TemperaturFaktor(
+      Gelesen({TEingabeFeld::Temperatur}, [&] { return GanzzahlWert(Eingabe.TemperaturText); }));
   W.Anzahl = Eingabe.Anzahl;
   // Row 1 always exists: with no load at all Iges is 0 and the run ends there.
   W.Abschnitt.resize(static_cast<std::size_t>(std::max(W.Anzahl, 1)) + 1);
-  Zustand.VerlustProzent = ZahlWert(Eingabe.VerlustText);
-  W.Spannung = ZahlWert(Eingabe.SpannungText);
+  Zustand.VerlustProzent = ZahlAus(Eingabe.VerlustText, {TEingabeFeld::Verlust});
+  W.Spannung = ZahlAus(Eingabe.SpannungText, {TEingabeFeld::Spannung});
   for (int i = 1; i <= W.Anzahl; ++i)
-    ZeileLesen(Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i]);
+    ZeileLesen(i, Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i]);
 }

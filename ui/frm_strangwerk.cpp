@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "calc/eingabe_ort.h"
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
 #include "calc/zahlwert.h"
@@ -21,6 +22,7 @@
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
+#include "ui/window_guide.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
   nameForAccessibility();
   createConnections();
   guarded([this] { FormCreate(this); });
+  Fuehrung = new WindowGuide(*this);
 }
 
 template <class Control, class Signal>
@@ -120,7 +123,12 @@ void TFrm_Strangwerk::Berechnen_cmdClick(QObject*) {
                               text(StringGrid1->cell(3, Zeile))});
 
   TFensterAusgabe Ausgabe(*ListBox1, *StringGrid2);
-  Berechnen(Eingabe, Zustand, Ausgabe);
+  try {
+    Berechnen(Eingabe, Zustand, Ausgabe);
+  } catch (const TEingabeFehler& Fehler) {
+    Fuehrung->rememberErrorPlace(Fehler.Ort());  // shown once the box is closed
+    throw;
+  }
 }
 
 void TFrm_Strangwerk::AnzahlLeitungenRadioClick(QObject*) {

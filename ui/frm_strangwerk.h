@@ -16,6 +16,7 @@ class QScrollArea;
 class QTabWidget;
 class RadioGroup;
 class StringGrid;
+class WindowGuide;
 struct TBeispielAufgabe;
 
 // The program's one window: the inputs of a line calculation, the report and
@@ -103,6 +104,7 @@ class TFrm_Strangwerk : public QWidget {
 
   TBerechnungsZustand Zustand;
   bool placed_ = false;
+  WindowGuide* Fuehrung = nullptr;  // keyboard, error places, stale results, help
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* Label3 = nullptr;
