@@ -5,8 +5,6 @@
 #include "ui/string_grid_model.h"
 #include "ui/typed_character_filter.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -147,36 +145,11 @@ void StringGrid::leave(bool forward) {
   QWidget::focusNextPrevChild(forward);
 }
 
-void StringGrid::copySelection() const {
-  QModelIndexList cells = selectedIndexes();
-  if (cells.isEmpty() && currentIndex().isValid()) cells << currentIndex();
-  if (cells.isEmpty()) return;
-  int top = cells.front().row(), bottom = top, left = cells.front().column(), right = left;
-  for (const QModelIndex& cell : std::as_const(cells)) {
-    top = std::min(top, cell.row());
-    bottom = std::max(bottom, cell.row());
-    left = std::min(left, cell.column());
-    right = std::max(right, cell.column());
-  }
-  QStringList lines;
-  for (int row = top; row <= bottom; ++row) {
-    QStringList texts;
-    for (int column = left; column <= right; ++column) texts << cell(column + 1, row + 1);
-    lines << texts.join(QLatin1Char('\t'));
-  }
-  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
-}
-
 void StringGrid::keyPressEvent(QKeyEvent* event) {
   const TabDirection out = leaveDirection(*event);
   if (out != TabDirection::None) {
     event->accept();
     leave(out == TabDirection::Forward);
-    return;
-  }
-  if (event->matches(QKeySequence::Copy)) {
-    event->accept();
-    copySelection();
     return;
   }
   // Keys the open editor passed on (Enter, arrows) are not typed into the

@@ -83,8 +83,6 @@ class StringGrid : public QTableView {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // Copies the selected cells as lines of tab-separated texts.
-  void copySelection() const;
   // Opens the current cell's editor with text in place of the cell's text.
   void openEditorWith(const QString& text);
   // Moves the current cell to the next / previous data cell, row by row,
