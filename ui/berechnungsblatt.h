@@ -19,6 +19,7 @@ struct TBlattInhalt {
   QString Titel;  // the file name, or "Neue Berechnung"
   QDate Datum;
   QVector<QPair<QString, QString>> Eingaben;  // label and value, as the controls show them
+  QVector<QStringList> Eingabetabelle;        // input grid rows 0..number of lines, 4 cells each
   QStringList Berichtszeilen;                 // the report list, in order
   QVector<QStringList> Ausgabetabelle;        // output grid rows 0..number of lines, 5 cells each
   QString Fehlermeldung;                      // the message of a failed run, else empty

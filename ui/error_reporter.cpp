@@ -25,8 +25,3 @@ void MessageBoxReporter::report(const QString& message) {
                   QApplication::activeWindow());
   box.exec();
 }
-
-QString errorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
-}

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/fehler.h"
+#include "ui/datei/meldung_text.h"
 
 // Receives the message of every error that ends a window handler. The
 // program's reporter shows the modal error box; tests install one that
@@ -29,11 +30,6 @@ class MessageBoxReporter : public ErrorReporter {
   void report(const QString& message) override;
 };
 
-// The text of the error box: the message with a full stop appended when its
-// last character has a higher code than '.'.
-//   "'' ist kein gültiger Fließkommawert" -> "'' ist kein gültiger Fließkommawert."
-//   "Fehler." -> "Fehler."   "" -> ""
-QString errorBoxText(const QString& message);
 
 // Runs one handler; an exception that ends it stops here, at the handler's
 // boundary, and goes to the current reporter. Exceptions must never reach

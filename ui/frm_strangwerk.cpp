@@ -23,6 +23,7 @@
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/window_guide.h"
+#include "ui/zwischenablage.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ void ZahlZeichenFiltern(QChar& Key) {
 
 }  // namespace
 
-TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QWidget(parent) {
+TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QMainWindow(parent) {
   createWindow();
   createNotebook();
+  createBars();
   arrangeFocusOrder();
   nameForAccessibility();
   createConnections();
@@ -72,6 +74,8 @@ void TFrm_Strangwerk::createConnections() {
     guarded([&] { TemperaturUpDownClick(TemperaturUpDown, Button); });
   });
   StringGrid1->setKeyFilter([this](QChar& Key) { guarded([&] { StringGrid1KeyPress(StringGrid1, Key); }); });
+  StringGrid1->setPasteColumns(1, 3);
+  ListenKopierenEinrichten(*ListBox1);
 
   auto* simultaneityHooks = new LineEditHooks(GleichzeitigkeitsFaktor_txt);
   simultaneityHooks->setKeyFilter([this](QChar& Key) {
@@ -86,7 +90,7 @@ void TFrm_Strangwerk::showEvent(QShowEvent* event) {
     placeCentred();
     placed_ = true;
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFrm_Strangwerk::placeCentred() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include "calc/berechnung.h"
 #include "ui/up_down.h"
@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -24,7 +25,15 @@ struct TBeispielAufgabe;
 // on page "Bild". Every control is a member under its own name, which is also
 // its objectName. Handlers are named after their control and event and take
 // the control that raised the event.
-class TFrm_Strangwerk : public QWidget {
+//
+// The controls sit in the client area, 882 x 594 px, between the menu bar and
+// the status bar:
+//   TFrm_Strangwerk (QMainWindow)
+//     menu bar | central area "CentralArea" | status bar
+//                  client area "ClientArea" (TabbedNotebook1, Label3)
+// The central area holds the client area in a layout, so a scroll area can
+// later be put between the two.
+class TFrm_Strangwerk : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -33,6 +42,17 @@ class TFrm_Strangwerk : public QWidget {
   // The calculation state shared by the handlers and the calculation.
   const TBerechnungsZustand& zustand() const { return Zustand; }
 
+  // The widget under the menu bar that holds the client area.
+  QWidget* centralArea() const { return CentralArea; }
+  // The fixed 882 x 594 area with every control of the calculation.
+  QWidget* clientArea() const { return ClientArea; }
+  // The permanent place at the right of the status bar, empty until a note
+  // is shown there.
+  QLabel* statusNote() const { return StatusNote; }
+  QMenu* fileMenu() const { return FileMenu; }
+  QMenu* editMenu() const { return EditMenu; }
+  QMenu* helpMenu() const { return HelpMenu; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -40,6 +60,8 @@ class TFrm_Strangwerk : public QWidget {
   // Construction steps, in the order the constructor runs them; setting the
   // controls' start values runs no handler, because nothing is connected yet.
   void createWindow();
+  void createBars();
+  void fixWindowSize();
   void createNotebook();
   void createInputArea(QWidget* page);
   void createVoltageGroup();
@@ -105,6 +127,13 @@ class TFrm_Strangwerk : public QWidget {
   TBerechnungsZustand Zustand;
   bool placed_ = false;
   WindowGuide* Fuehrung = nullptr;  // keyboard, error places, stale results, help
+
+  QWidget* CentralArea = nullptr;
+  QWidget* ClientArea = nullptr;
+  QLabel* StatusNote = nullptr;
+  QMenu* FileMenu = nullptr;
+  QMenu* EditMenu = nullptr;
+  QMenu* HelpMenu = nullptr;
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* Label3 = nullptr;

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -123,12 +124,22 @@ void TFrm_Strangwerk::createWindow() {
   // A fixed dialog frame: no resizing, only the close button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(ClientSize);
   setFont(uiFont(11));
+
+  CentralArea = new QWidget(this);
+  CentralArea->setObjectName("CentralArea");
+  ClientArea = new QWidget;
+  ClientArea->setObjectName("ClientArea");
+  ClientArea->setFixedSize(ClientSize);
+  auto* central = new QVBoxLayout(CentralArea);
+  central->setContentsMargins(0, 0, 0, 0);
+  central->setSpacing(0);
+  central->addWidget(ClientArea);
+  setCentralWidget(CentralArea);
 }
 
 void TFrm_Strangwerk::createNotebook() {
-  TabbedNotebook1 = place<QTabWidget>(this, "TabbedNotebook1", {0, 0, 881, 553});
+  TabbedNotebook1 = place<QTabWidget>(ClientArea, "TabbedNotebook1", {0, 0, 881, 553});
   auto* notebookStyle = new NotebookStyle(PageOrigin);
   notebookStyle->setParent(TabbedNotebook1);
   TabbedNotebook1->setStyle(notebookStyle);
@@ -149,7 +160,7 @@ void TFrm_Strangwerk::createNotebook() {
   createOutputArea(berechnung);
   TabbedNotebook1->setCurrentIndex(1);
 
-  Label3 = label(this, "Label3", {40, 560, 809, 29},
+  Label3 = label(ClientArea, "Label3", {40, 560, 809, 29},
                  "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.", 24, QFont::Bold);
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QUndoStack>
 
 namespace {
 
@@ -54,7 +55,8 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
       model_(new StringGridModel(columnCount, rowCount, this)),
       typed_(new TypedCharacterFilter(this)),
       delegate_(new StringGridDelegate(model_, typed_, this)),
-      columnWidths_(model_->gridColumns(), DefaultColumnWidth) {
+      columnWidths_(model_->gridColumns(), DefaultColumnWidth),
+      undoStack_(new QUndoStack(this)) {
   // The headers before the model: the view's default headers go while
   // still unwired, and the model is wired to the final headers only once.
   setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
@@ -74,6 +76,7 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
   setDefaultRowHeight(rowHeight_);
   applyColumnWidths();
   setCurrentIndex(model_->index(0, 0));
+  connect(model_, &StringGridModel::cellTextChanged, this, &StringGrid::forgetPastesOnOtherChange);
 }
 
 StringGrid::~StringGrid() = default;
@@ -145,7 +148,21 @@ void StringGrid::leave(bool forward) {
   QWidget::focusNextPrevChild(forward);
 }
 
+bool StringGrid::event(QEvent* event) {
+  // The grid's own clipboard keys win over window shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride && state() != EditingState &&
+      isClipboardKey(static_cast<const QKeyEvent&>(*event))) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != EditingState && handleClipboardKey(*event)) {
+    event->accept();
+    return;
+  }
   const TabDirection out = leaveDirection(*event);
   if (out != TabDirection::None) {
     event->accept();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QUndoStack;
 class StringGridModel;
 class StringGridDelegate;
 class TypedCharacterFilter;
@@ -75,7 +76,30 @@ class StringGrid : public QTableView {
   // of the window's focus order (Ctrl+Tab, Ctrl+Shift+Tab).
   void leave(bool forward);
 
+  // Ctrl+C copies the selected data cells as tab-separated text.
+  void copySelection() const;
+
+  // Lets Ctrl+V with no editor open paste a block of text (tab- or
+  // semicolon-separated rows, as a spreadsheet copies them) into the data
+  // columns firstColumn..lastColumn. Off until called.
+  void setPasteColumns(int firstColumn, int lastColumn);
+  // Fills the shown cells from the current cell to the right and down as one
+  // undoable step; a decimal point becomes a comma. Values beyond the shown
+  // rows or the paste columns are dropped. The text is checked whole first:
+  // a refused text changes nothing. Returns the number of dropped values, or
+  // -1 when the text was refused.
+  int pasteBlock(const QString& text);
+  // The block pastes, for "Rückgängig" (Ctrl+Z in the grid with no editor
+  // open). Any other change to a data cell clears it, so an undo never
+  // overwrites what was typed or loaded after the paste.
+  QUndoStack* undoStack() const;
+
+ signals:
+  void blockPasted(int taken, int dropped);
+  void pasteRefused(const QString& message);
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Characters composed by an input method (dead keys, compose sequences)
   // are typed characters too and pass the key filter like key presses.
@@ -83,6 +107,14 @@ class StringGrid : public QTableView {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  friend class StringGridPasteCommand;
+  struct CellChange;
+
+  // Ctrl+C, and with block paste Ctrl+V and Ctrl+Z, with no editor open.
+  bool isClipboardKey(const QKeyEvent& event) const;
+  bool handleClipboardKey(const QKeyEvent& event);
+  void writePastedCell(int column, int row, const QString& text);
+  void forgetPastesOnOtherChange(int column, int row);
   // Opens the current cell's editor with text in place of the cell's text.
   void openEditorWith(const QString& text);
   // Moves the current cell to the next / previous data cell, row by row,
@@ -96,4 +128,8 @@ class StringGrid : public QTableView {
   bool readOnly_ = false;
   QList<int> columnWidths_;
   int rowHeight_ = 24;
+  int firstPasteColumn_ = 0;  // 0: no block paste
+  int lastPasteColumn_ = 0;
+  QUndoStack* undoStack_;
+  bool writingPaste_ = false;
 };

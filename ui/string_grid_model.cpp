@@ -47,6 +47,7 @@ void StringGridModel::setCell(int column, int row, const QString& text) {
   if (texts_[row][column] == text) return;
   texts_[row][column] = text;
   notifyCellChanged(column, row);
+  emit cellTextChanged(column, row);
 }
 
 void StringGridModel::setGridRows(int rows) {

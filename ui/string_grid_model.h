@@ -36,6 +36,10 @@ class StringGridModel : public QAbstractTableModel {
   // Whether the view may open editors on the data cells; setCell always writes.
   void setEditable(bool editable) { editable_ = editable; }
 
+ signals:
+  // Any cell's text changed, shown or hidden, fixed cells included.
+  void cellTextChanged(int column, int row);
+
  private:
   bool isStored(int column, int row) const;
   void ensureStoredRows(int rows);

@@ -1,12 +1,15 @@
 #include "ui/window_guide.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/error_place.h"
 #include "ui/focus_ring.h"
 #include "ui/input_help.h"
 #include "ui/keyboard_calculation.h"
+#include "ui/screen_fit.h"
 #include "ui/stale_results.h"
 #include "ui/string_grid.h"
 #include "ui/verlegearten_hilfe.h"
@@ -28,10 +31,29 @@ WindowGuide::WindowGuide(QWidget& window)
   if (auto* clear = window.findChild<QPushButton*>("AllesLoeschen1"))
     connect(clear, &QPushButton::clicked, stale_, &StaleResults::cleared);
 
+  stale_->setNoteLabel(window.findChild<QLabel*>("StatusNote"));
+
   addInputTooltips(window);
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, &WindowGuide::showHelp);
+  addHelpEntry();
+
+  auto* central = window.findChild<QWidget*>("CentralArea");
+  auto* client = window.findChild<QWidget*>("ClientArea");
+  if (central != nullptr && client != nullptr) new ScreenFit(window, *central, *client);
+}
+
+// F1 anywhere in the window, and "Verlegearten" in the "Hilfe" menu where
+// there is one, above the entry about the program.
+void WindowGuide::addHelpEntry() {
+  auto* help = new QAction(QStringLiteral("&Verlegearten"), &window_);
+  help->setObjectName("Aktion_Verlegearten");
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  help->setShortcutContext(Qt::WindowShortcut);
+  connect(help, &QAction::triggered, this, &WindowGuide::showHelp);
+  window_.addAction(help);
+  if (auto* menu = window_.findChild<QMenu*>("Menue_Hilfe")) {
+    const QList<QAction*> entries = menu->actions();
+    menu->insertAction(entries.isEmpty() ? nullptr : entries.front(), help);
+  }
 }
 
 void WindowGuide::showHelp() { VerlegeartenHilfe::showFor(window_); }

@@ -33,6 +33,7 @@ class WindowGuide : public QObject {
 
  private:
   void afterCalculation();
+  void addHelpEntry();
 
   QWidget& window_;
   StaleResults* stale_;

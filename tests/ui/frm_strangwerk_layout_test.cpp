@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -85,9 +87,19 @@ class FrmStrangwerkLayoutTest : public QObject {
     TFrm_Strangwerk& window = fixture.window();
     QCOMPARE(window.objectName(), "Frm_Strangwerk");
     QCOMPARE(window.windowTitle(), "Strangwerk   EMail:kontakt@strangwerk.example");
-    QCOMPARE(window.size(), QSize(882, 594));
-    QCOMPARE(window.minimumSize(), QSize(882, 594));
-    QCOMPARE(window.maximumSize(), QSize(882, 594));
+    // The client area is 882 x 594 between the menu bar and the status bar;
+    // the window is fixed at that plus the bars.
+    QWidget* client = window.clientArea();
+    QCOMPARE(client->objectName(), "ClientArea");
+    QCOMPARE(client->size(), QSize(882, 594));
+    QCOMPARE(client->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+    QVERIFY(window.menuBar()->height() > 0);
+    QVERIFY(window.statusBar()->height() > 0);
+    const QSize windowSize(882, window.menuBar()->height() + 594 + window.statusBar()->height());
+    QCOMPARE(window.size(), windowSize);
+    QCOMPARE(window.minimumSize(), windowSize);
+    QCOMPARE(window.maximumSize(), windowSize);
+    QCOMPARE(window.statusBar()->geometry().top(), window.menuBar()->height() + 594);
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -98,8 +110,10 @@ class FrmStrangwerkLayoutTest : public QObject {
   }
 
   void windowStaysFixedWhenResized() {
+    const QSize fixed = fixture.window().size();
     fixture.window().resize(1000, 700);
-    QCOMPARE(fixture.window().size(), QSize(882, 594));
+    QCOMPARE(fixture.window().size(), fixed);
+    QCOMPARE(fixture.window().clientArea()->size(), QSize(882, 594));
   }
 
   void controls_data() {
@@ -116,7 +130,7 @@ class FrmStrangwerkLayoutTest : public QObject {
                   bool bold = false) {
       QTest::newRow(name) << QString(parent) << QString(kind) << rect << text << items << pixelSize << bold;
     };
-    const char* window = "Frm_Strangwerk";
+    const char* window = "ClientArea";
     const char* bild = "Seite_Bild";
     const char* berechnung = "Seite_Berechnung";
     const char* buttons = "ScrollBox1_Inhalt";

@@ -385,8 +385,10 @@ class SoakDriver {
     clickIn(list_->viewport(), list_->visualItemRect(line));
   }
 
+  // Anywhere in the client area; the menu bar has its own tests.
   void clickAnywhere() {
-    const QPoint point = pointIn(window_.rect());
+    const QWidget* client = window_.clientArea();
+    const QPoint point = pointIn(QRect(client->mapTo(&window_, QPoint(0, 0)), client->size()));
     progress.note(QString("click at (%1, %2) on %3")
                       .arg(point.x())
                       .arg(point.y())

@@ -29,13 +29,20 @@ trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Strangwerk   EMail:' | head -n 1) || true
 [ -n "$window" ] || fail "no window titled Strangwerk"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 882 ] && [ "$HEIGHT" = 594 ] || fail "window is ${WIDTH}x${HEIGHT}, not 882x594"
-[ "$X" = 199 ] && [ "$Y" = 215 ] || fail "window at $X,$Y, not centred on 1280x1024 (199,215)"
+# The 882 x 594 client area between a menu bar and a status bar of a few
+# dozen pixels together.
+bars=$((HEIGHT - 594))
+[ "$WIDTH" = 882 ] && [ "$bars" -gt 20 ] && [ "$bars" -lt 100 ] \
+  || fail "window is ${WIDTH}x${HEIGHT}, not 882 x 594 plus the bars"
+centre_y=$(((1024 - HEIGHT) / 2))
+[ "$X" = 199 ] && [ "$Y" = "$centre_y" ] || fail "window at $X,$Y, not centred on 1280x1024 (199,$centre_y)"
 sleep 1  # the first paint follows the mapping
 
 # Cell (1, 1) of the input grid: page at 4,31, grid at 584,72 on it, behind
-# the 64 px label column and the 24 px header row.
-cell_x=685 cell_y=140 cell_area=60x20+655+130
+# the 64 px label column and the 24 px header row; below the menu bar, taken
+# as half the bars (the cell is 24 px high, the bars differ by a few).
+menu=$((bars / 2))
+cell_x=685 cell_y=$((140 + menu)) cell_area=60x20+655+$((130 + menu))
 xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
 sleep 0.5
 import -window "$window" "$workdir/before.png"

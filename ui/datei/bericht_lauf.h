@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ui/datei/strang_datei.h"
+
+// A file's calculation without a window, as opening the file in a freshly
+// started window computes it: the report lines and the output grid's rows
+// 0..number of lines, five cells each, with the headers and row labels the
+// window shows.
+struct TBerichtLauf {
+  QStringList Bericht;
+  QList<QStringList> Ausgabetabelle;
+  QString Fehler;  // the error box's text when the calculation failed, else empty
+};
+
+TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben);
+
+// The text `strangwerk --bericht` prints: the report lines, an empty line,
+// the grid rows with tab-separated cells; each line ends with a newline.
+QString BerichtAlsText(const TBerichtLauf& Lauf);

@@ -1,0 +1,6 @@
+#include "ui/datei/meldung_text.h"
+
+QString errorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
