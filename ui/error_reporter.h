@@ -30,7 +30,6 @@ class MessageBoxReporter : public ErrorReporter {
   void report(const QString& message) override;
 };
 
-
 // Runs one handler; an exception that ends it stops here, at the handler's
 // boundary, and goes to the current reporter. Exceptions must never reach
 // Qt's event loop. A handler triggered from inside another handler has its

@@ -82,6 +82,15 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
 
 void ScreenFit::keepFocusVisible(QWidget* focused) {
   if (focused == nullptr || !client_.isAncestorOf(focused)) return;
+  // A scroll box inside the client area (the example buttons) brings a
+  // control the keyboard moved to into view when none of it is shown; a
+  // clicked control is always partly shown, so a click scrolls nothing there.
+  for (QWidget* parent = focused->parentWidget(); parent != &client_; parent = parent->parentWidget()) {
+    auto* inner = qobject_cast<QScrollArea*>(parent);
+    if (inner == nullptr || inner->widget() == nullptr) continue;
+    const QRect shown(focused->mapTo(inner->viewport(), QPoint(0, 0)), focused->size());
+    if (!inner->viewport()->rect().intersects(shown)) inner->ensureWidgetVisible(focused, 0, 0);
+  }
   if (scroll_->horizontalScrollBar()->isVisible() || scroll_->verticalScrollBar()->isVisible())
     scroll_->ensureWidgetVisible(focused, 8, 8);
 }

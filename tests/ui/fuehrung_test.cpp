@@ -6,10 +6,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMainWindow>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -347,6 +353,22 @@ class FuehrungTest : public QObject {
     }
   }
 
+  // The note stands in the status bar's permanent place, also beside a
+  // temporary message, until the next calculation.
+  void staleNoteInTheStatusBar() {
+    auto* note = fixture.control<QLabel>("StatusNote");
+    QVERIFY(note != nullptr);
+    QTest::mouseClick(fixture.control<QPushButton>("Aufgabe_1"), Qt::LeftButton);
+    QCOMPARE(note->text(), QString());
+    fixture.control<QLineEdit>("Edit_U")->setFocus();
+    typeText("0");
+    QCOMPARE(note->text(), "Eingaben geändert – Berechnen (Strg+Eingabe) rechnet neu");
+    fixture.window().statusBar()->showMessage("Gespeichert");
+    QVERIFY(note->isVisible());
+    pressKey(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(note->text(), QString());
+  }
+
   void everyInputExplainsItself() {
     for (const char* name :
          {"StringGrid1", "AnzahlLeitungenRadio", "Edit_Verluste", "VerlusteRadio", "StromArt_ComboBox",
@@ -372,6 +394,32 @@ class FuehrungTest : public QObject {
          {"A1", "A2", "B1", "B2", "C:", "E:", "Umrechnungsfaktor", "Gleichzeitigkeitsfaktor"})
       QVERIFY2(VerlegeartenHilfe::html().contains(word), word);
     help->close();
+  }
+
+  void helpMenuOpensTheHelp() {
+    auto* menu = fixture.window().findChild<QMenu*>("Menue_Hilfe");
+    QVERIFY(menu != nullptr);
+    QAction* entry = menu->actions().value(0);
+    QVERIFY(entry != nullptr);
+    QCOMPARE(entry->text().remove('&'), "Verlegearten");
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F1));
+    entry->trigger();
+    auto* help = fixture.window().findChild<VerlegeartenHilfe*>();
+    QVERIFY(help != nullptr && help->isVisible());
+    help->close();
+  }
+
+  // A screen large enough: the window keeps its size and shows no scroll bars.
+  void largeScreenChangesNothing() {
+    auto* client = fixture.control("ClientArea");
+    auto* scroll = fixture.window().findChild<QScrollArea*>("ClientScrollArea");
+    QVERIFY(scroll != nullptr);
+    QCOMPARE(client->size(), QSize(882, 594));
+    QCOMPARE(scroll->viewport()->size(), QSize(882, 594));
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(fixture.window().minimumSize(), fixture.window().maximumSize());
+    QCOMPARE(fixture.control("TabbedNotebook1")->mapTo(client, QPoint(0, 0)), QPoint(0, 0));
   }
 
   void focusRingFollowsTheFocus_data() {
