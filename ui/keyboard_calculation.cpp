@@ -22,7 +22,9 @@ void clickFromKeyboard(QWidget& window, QAbstractButton& calculate) {
   // On a page without the button (the picture) no input can hold the focus.
   if (calculate.isVisibleTo(&window)) calculate.setFocus(Qt::ShortcutFocusReason);
   calculate.click();
-  if (before && before != &calculate && QApplication::focusWidget() == &calculate && before->isVisible())
+  // The window's own focus child, also while the error box has just closed
+  // and the window is not active again yet.
+  if (before && before != &calculate && window.focusWidget() == &calculate && before->isVisible())
     before->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "ui/error_place.h"
 #include "ui/focus_ring.h"
@@ -31,7 +33,10 @@ WindowGuide::WindowGuide(QWidget& window)
   if (auto* clear = window.findChild<QPushButton*>("AllesLoeschen1"))
     connect(clear, &QPushButton::clicked, stale_, &StaleResults::cleared);
 
-  stale_->setNoteLabel(window.findChild<QLabel*>("StatusNote"));
+  if (auto* note = window.findChild<QLabel*>("StatusNote")) {
+    reserveNoteLine(window, *note);
+    stale_->setNoteLabel(note);
+  }
 
   addInputTooltips(window);
   addHelpEntry();
@@ -39,6 +44,26 @@ WindowGuide::WindowGuide(QWidget& window)
   auto* central = window.findChild<QWidget*>("CentralArea");
   auto* client = window.findChild<QWidget*>("ClientArea");
   if (central != nullptr && client != nullptr) new ScreenFit(window, *central, *client);
+}
+
+// The status bar takes the height of the highest text it holds, so it would
+// grow by a pixel when the note appears and squeeze the client area above
+// it. The bar keeps the height it has with the note from the start, and the
+// window grows by the difference once, before it is shown.
+void WindowGuide::reserveNoteLine(QWidget& window, QLabel& note) {
+  auto* bar = window.findChild<QStatusBar*>();
+  if (bar == nullptr) return;
+  const int before = bar->sizeHint().height();
+  const QString shown = note.text();
+  note.setText(StaleResults::NoteText);
+  QCoreApplication::sendPostedEvents(bar, QEvent::LayoutRequest);
+  const int withNote = bar->sizeHint().height();
+  note.setText(shown);
+  QCoreApplication::sendPostedEvents(bar, QEvent::LayoutRequest);
+  if (withNote <= before) return;
+  bar->setMinimumHeight(withNote);
+  if (window.minimumSize() == window.maximumSize())
+    window.setFixedSize(window.width(), window.height() + withNote - before);
 }
 
 // F1 anywhere in the window, and "Verlegearten" in the "Hilfe" menu where

@@ -7,6 +7,7 @@
 
 class FocusRing;
 class QAbstractButton;
+class QLabel;
 class QWidget;
 class StaleResults;
 
@@ -34,6 +35,7 @@ class WindowGuide : public QObject {
  private:
   void afterCalculation();
   void addHelpEntry();
+  static void reserveNoteLine(QWidget& window, QLabel& note);
 
   QWidget& window_;
   StaleResults* stale_;

@@ -365,6 +365,11 @@ class FuehrungTest : public QObject {
     QCOMPARE(note->text(), "Eingaben geändert – Berechnen (Strg+Eingabe) rechnet neu");
     fixture.window().statusBar()->showMessage("Gespeichert");
     QVERIFY(note->isVisible());
+    // The note squeezes nothing: the client area still shows whole.
+    QTest::qWait(50);
+    auto* scroll = fixture.window().findChild<QScrollArea*>("ClientScrollArea");
+    QCOMPARE(scroll->viewport()->size(), QSize(882, 594));
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
     pressKey(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(note->text(), QString());
   }
