@@ -11,6 +11,7 @@
 #include "ui/focus_ring.h"
 #include "ui/input_help.h"
 #include "ui/keyboard_calculation.h"
+#include "ui/label_fit.h"
 #include "ui/screen_fit.h"
 #include "ui/stale_results.h"
 #include "ui/string_grid.h"
@@ -40,6 +41,7 @@ WindowGuide::WindowGuide(QWidget& window)
 
   addInputTooltips(window);
   addHelpEntry();
+  fitLabelTexts(window);
 
   auto* central = window.findChild<QWidget*>("CentralArea");
   auto* client = window.findChild<QWidget*>("ClientArea");
@@ -88,5 +90,8 @@ void WindowGuide::afterCalculation() {
   if (!errorPlace_) return;
   const TEingabeOrt place = *errorPlace_;
   errorPlace_.reset();
+  // Back from the error box: the window takes the keyboard again, also
+  // where no window manager hands it back.
+  window_.activateWindow();
   showInputErrorPlace(window_, place);
 }
