@@ -11,9 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "calc/fehler.h"
-#include "calc/zahlwert.h"
+#include "zahlen/fehler.h"
+#include "zahlen/zahlwert.h"
 #include "fuzz/c_zahl.h"
+
+// This fuzzer computes its reference with long double itself: x87 only.
+#if !STRANGWERK_X87_EXTENDED
+#error "fuzz: build the number fuzzers with the native x87 extended type"
+#endif
 
 namespace {
 
@@ -67,8 +72,8 @@ std::optional<Extended> ErwarteterWert(const std::string& Text, const RealForm& 
 }
 
 bool GleicheBits(Extended a, Extended b) {
-  // The ten bytes of the x87 format; the padding behind them is undefined.
-  return std::memcmp(&a, &b, 10) == 0;
+  const ExtendedBits x = Bits(a), y = Bits(b);
+  return x.VorzeichenExponent == y.VorzeichenExponent && x.Mantisse == y.Mantisse;
 }
 
 void RealPruefen(const std::string& Text) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "tests/support/bildlasten.h"
@@ -37,8 +37,6 @@ TBerechnungsEingabe EineLast(const char* Strom, const char* Laenge, const char* 
 
 class Berechnung : public ::testing::Test {
  protected:
-  void SetUp() override { InitTabellen(); }
-
   // Runs the calculation and returns the message it ended with, "" if none.
   std::string Rechnen(const TBerechnungsEingabe& e) {
     try {
@@ -233,7 +231,7 @@ TEST_F(Berechnung, InputPhaseWritesTheStateBeforeItFails) {
   EXPECT_EQ(zustand.Stromart, 1);
   EXPECT_EQ(zustand.VerlegungsArt, 4);
   EXPECT_EQ(zustand.TempFaktor, TemperaturFaktor(30));
-  EXPECT_EQ(zustand.VerlustProzent, 2.5L);
+  EXPECT_EQ(zustand.VerlustProzent, Dyadisch(5, -1));
 }
 
 TEST_F(Berechnung, RowsAreReadInOrderAndOnlyUpToAnzahl) {
