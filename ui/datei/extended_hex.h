@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // An extended real as the 20 hex digits of its 80-bit pattern, most
 // significant first: 4 digits sign and exponent, 16 digits significand with

@@ -6,7 +6,7 @@
 #include <array>
 #include <variant>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // Every input of a line calculation exactly as the window's controls hold
 // it: texts as typed (also texts that are no number), indexes and the
