@@ -23,6 +23,8 @@ StaleResults::StaleResults(QWidget& window) : QObject(&window) {
   watchInputs(window);
   addOutput(window.findChild<QListWidget*>("ListBox1"));
   addOutput(window.findChild<StringGrid*>("StringGrid2"));
+  // The worked solution, where the window has that page.
+  addOutput(window.findChild<QWidget*>("Rechenweg_Text"));
 }
 
 void StaleResults::watchInputs(QWidget& window) {
