@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -451,6 +452,20 @@ class FuehrungTest : public QObject {
     const QPoint middleOfTop = topLeft + QPoint(target->width() / 2, 0);
     for (int inset = 0; inset < FocusRingWidth; ++inset)
       QCOMPARE(shot.pixelColor(middleOfTop + QPoint(0, inset)), focusRingColour());
+  }
+
+  // No fixed label cuts its text off at the right, at any scale: the glyphs
+  // cover no more than the label's width.
+  void labelsShowTheirWholeText() {
+    for (QLabel* label : fixture.window().findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->parentWidget()->layout() != nullptr) continue;
+      const QFontMetricsF metrics(label->font());
+      const qreal ink =
+          std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).right());
+      QVERIFY2(ink <= label->contentsRect().width(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(fixture.control("Label5")->geometry(), QRect(88, 32, 15, 24));
+    QCOMPARE(fixture.control("Label5")->font().pixelSize(), 19);
   }
 
   void focusRingStandsOut() {
