@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/eingabe_ort.h"
 #include "calc/rechenweg.h"
 #include "calc/schritte.h"
 #include "zahlen/zahlwert.h"
@@ -20,12 +21,28 @@ void IndizesPruefen(const TBerechnungsEingabe& Eingabe) {
     throw std::invalid_argument("Anzahl exceeds the rows of the input record");
 }
 
-void ZeileLesen(const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A,
-                TRechenwegMelder& Melden, int i) {
-  const CheckedReal Strom = ZahlWert(Zeile.StromText);
+// Reads one input text; a conversion error leaves with the text's place.
+template <class Lesen>
+auto Gelesen(TEingabeOrt Ort, Lesen&& Umwandlung) {
+  try {
+    return Umwandlung();
+  } catch (const TRechenFehler& Fehler) {
+    throw TEingabeFehler(Fehler, Ort);
+  }
+}
+
+Extended ZahlAus(const std::string& Text, TEingabeOrt Ort) {
+  return Gelesen(Ort, [&] { return ZahlWert(Text); });
+}
+
+TEingabeOrt Zelle(int Spalte, int Zeile) { return {TEingabeFeld::Zelle, Spalte, Zeile}; }
+
+void ZeileLesen(int i, const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A,
+                TRechenwegMelder& Melden) {
+  const CheckedReal Strom = ZahlAus(Zeile.StromText, Zelle(1, i));
   A.Strom = (Strom * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
-  A.Laenge = ZahlWert(Zeile.LaengeText);
-  A.CosPhi = ZahlWert(Zeile.CosPhiText);
+  A.Laenge = ZahlAus(Zeile.LaengeText, Zelle(2, i));
+  A.CosPhi = ZahlAus(Zeile.CosPhiText, Zelle(3, i));
   Melden(TSchrittArt::LastStrom, i, A.Strom, {Strom, Zustand.Gleichzeitigkeit, A.Laenge, A.CosPhi});
 }
 
@@ -37,15 +54,16 @@ void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zusta
   Ausgabe.BerichtLeeren();
   Zustand.Stromart = Eingabe.StromartIndex;
   Zustand.VerlegungsArt = Eingabe.VerlegungsArtIndex;
-  const int Temperatur = GanzzahlWert(Eingabe.TemperaturText);
+  const int Temperatur =
+      Gelesen({TEingabeFeld::Temperatur}, [&] { return GanzzahlWert(Eingabe.TemperaturText); });
   Zustand.TempFaktor = TemperaturFaktor(Temperatur);
   W.Anzahl = Eingabe.Anzahl;
   // Row 1 always exists: with no load at all Iges is 0 and the run ends there.
   W.Abschnitt.resize(static_cast<std::size_t>(std::max(W.Anzahl, 1)) + 1);
-  Zustand.VerlustProzent = ZahlWert(Eingabe.VerlustText);
-  W.Spannung = ZahlWert(Eingabe.SpannungText);
+  Zustand.VerlustProzent = ZahlAus(Eingabe.VerlustText, {TEingabeFeld::Verlust});
+  W.Spannung = ZahlAus(Eingabe.SpannungText, {TEingabeFeld::Spannung});
   EingabenMelden(Ausgabe, Zustand, W.Spannung, Temperatur);
   TRechenwegMelder Melden(Ausgabe);
   for (int i = 1; i <= W.Anzahl; ++i)
-    ZeileLesen(Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i], Melden, i);
+    ZeileLesen(i, Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i], Melden);
 }

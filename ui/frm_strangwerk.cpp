@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "calc/eingabe_ort.h"
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
 #include "zahlen/zahlwert.h"
@@ -23,7 +24,9 @@
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"
 #include "ui/rechenweg_seite.h"
+#include "ui/stale_results.h"
 #include "ui/string_grid.h"
+#include "ui/window_guide.h"
 #include "ui/zwischenablage.h"
 
 namespace {
@@ -52,6 +55,9 @@ TFrm_Strangwerk::TFrm_Strangwerk(QWidget* parent) : QMainWindow(parent) {
   createConnections();
   guarded([this] { FormCreate(this); });
   createFileHandling();
+  Fuehrung = new WindowGuide(*this);
+  // "Neu" and opening a file replace the results without a calculation.
+  connect(this, &TFrm_Strangwerk::zurueckgesetzt, &Fuehrung->staleResults(), &StaleResults::cleared);
 }
 
 template <class Control, class Signal>
@@ -129,6 +135,9 @@ void TFrm_Strangwerk::Berechnen_cmdClick(QObject*) {
   try {
     Berechnen(Eingabe, Zustand, Ausgabe);
   } catch (const TRechenFehler& Fehler) {
+    // Where an input text failed is shown once the box is closed.
+    if (const auto* Eingabefehler = dynamic_cast<const TEingabeFehler*>(&Fehler))
+      Fuehrung->rememberErrorPlace(Eingabefehler->Ort());
     emit berechnungFehlgeschlagen(QString::fromStdString(Fehler.Meldung()));
     throw;
   }

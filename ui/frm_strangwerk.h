@@ -26,6 +26,7 @@ class QTabWidget;
 class RadioGroup;
 class RechenwegSeite;
 class StringGrid;
+class WindowGuide;
 struct TBeispielAufgabe;
 struct TBlattInhalt;
 
@@ -173,6 +174,7 @@ class TFrm_Strangwerk : public QMainWindow {
   // The inputs of the last calculation and its error, for the sheet.
   std::optional<TStrangEingaben> LetzteBerechnung;
   QString LetzterFehler;
+  WindowGuide* Fuehrung = nullptr;  // keyboard, error places, stale results, help
 
   QWidget* CentralArea = nullptr;
   QWidget* ClientArea = nullptr;

@@ -23,3 +23,12 @@ QKeyEvent keyEventWithText(const QKeyEvent& key, const QString& text) {
   return QKeyEvent(key.type(), code, key.modifiers(), text, key.isAutoRepeat(),
                    static_cast<quint16>(key.count()));
 }
+
+TabDirection leaveDirection(const QKeyEvent& key) {
+  const auto modifiers = key.modifiers();
+  if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier)) return TabDirection::None;
+  if (key.key() == Qt::Key_Backtab) return TabDirection::Backward;
+  if (key.key() == Qt::Key_Tab)
+    return modifiers & Qt::ShiftModifier ? TabDirection::Backward : TabDirection::Forward;
+  return TabDirection::None;
+}

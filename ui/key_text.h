@@ -17,3 +17,7 @@ bool isFilteredKey(const QKeyEvent& key);
 
 // A copy of the key press that types `text` instead.
 QKeyEvent keyEventWithText(const QKeyEvent& key, const QString& text);
+
+// Ctrl+Tab, Ctrl+Shift+Tab or Ctrl+Backtab without Alt: the keys that leave a
+// control which keeps Tab for itself. None for any other key.
+TabDirection leaveDirection(const QKeyEvent& key);

@@ -2,11 +2,9 @@
 
 #include <QObject>
 
-#include <functional>
+#include "ui/typed_character_filter.h"
 
 class QEvent;
-class QInputMethodEvent;
-class QKeyEvent;
 class QLineEdit;
 
 // The two events of an edit that QLineEdit has no signal for: a typed
@@ -19,7 +17,7 @@ class LineEditHooks : public QObject {
   // Called for each character typed into the edit, also one composed by an
   // input method; setting it to QChar(0) discards it. Pasted text and text
   // the program writes are not filtered.
-  using KeyFilter = std::function<void(QChar& key)>;
+  using KeyFilter = TypedCharacterFilter::KeyFilter;
 
   // Watches the edit for as long as the edit lives.
   explicit LineEditHooks(QLineEdit* edit);
@@ -35,12 +33,5 @@ class LineEditHooks : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Each returns true when the event was consumed (discarded or replaced).
-  bool filterKey(QLineEdit* edit, const QKeyEvent& key);
-  // Characters an input method commits (dead keys, compose) are typed too.
-  bool filterComposed(QLineEdit* edit, const QInputMethodEvent& input);
-  void resend(QLineEdit* edit, QEvent& event);
-
-  KeyFilter keyFilter_;
-  bool resending_ = false;
+  TypedCharacterFilter* typed_;
 };

@@ -3,6 +3,7 @@
 #include "ui/key_text.h"
 #include "ui/string_grid_delegate.h"
 #include "ui/string_grid_model.h"
+#include "ui/typed_character_filter.h"
 
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -52,7 +53,8 @@ bool opensEditorWith(const QString& text) { return !text.isEmpty() && text[0].is
 StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       model_(new StringGridModel(columnCount, rowCount, this)),
-      delegate_(new StringGridDelegate(this)),
+      typed_(new TypedCharacterFilter(this)),
+      delegate_(new StringGridDelegate(model_, typed_, this)),
       columnWidths_(model_->gridColumns(), DefaultColumnWidth),
       undoStack_(new QUndoStack(this)) {
   // The headers before the model: the view's default headers go while
@@ -61,6 +63,8 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
   setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
   setModel(model_);
   setItemDelegate(delegate_);
+  connect(delegate_, &StringGridDelegate::neighbourCellRequested, this, &StringGrid::moveToNeighbourCell);
+  connect(delegate_, &StringGridDelegate::leaveRequested, this, &StringGrid::leave);
   setCornerButtonEnabled(false);
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -113,9 +117,36 @@ QRect StringGrid::cellRect(int column, int row) const {
   return {x, y, width, height};
 }
 
-void StringGrid::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
+void StringGrid::setKeyFilter(KeyFilter filter) { typed_->setKeyFilter(std::move(filter)); }
+
+void StringGrid::setReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  model_->setEditable(!readOnly);
+  setEditTriggers(readOnly ? NoEditTriggers
+                           : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::DoubleClicked);
+}
 
 bool StringGrid::isEditing() const { return state() == EditingState; }
+
+bool StringGrid::editCell(int column, int row) {
+  if (column < 1 || column >= columnCount() || row < 1 || row >= rowCount()) return false;
+  const QModelIndex index = model_->index(row - 1, column - 1);
+  setCurrentIndex(index);
+  scrollTo(index);
+  if (readOnly_ || !edit(index, AllEditTriggers, nullptr)) return true;
+  if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+  }
+  return true;
+}
+
+void StringGrid::leave(bool forward) {
+  if (state() == EditingState) setFocus(Qt::OtherFocusReason);
+  // The base class's step through the focus chain, not the grid's own Tab.
+  QWidget::focusNextPrevChild(forward);
+}
 
 bool StringGrid::event(QEvent* event) {
   // The grid's own clipboard keys win over window shortcuts while it has the focus.
@@ -132,14 +163,21 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Keys the open editor passed on (Enter, arrows) are not typed into the grid.
-  if (state() == EditingState || !isFilteredKey(*event)) {
+  const TabDirection out = leaveDirection(*event);
+  if (out != TabDirection::None) {
+    event->accept();
+    leave(out == TabDirection::Forward);
+    return;
+  }
+  // Keys the open editor passed on (Enter, arrows) are not typed into the
+  // grid, and nothing is typed into a read-only grid.
+  if (state() == EditingState || readOnly_ || !isFilteredKey(*event)) {
     QTableView::keyPressEvent(event);
     return;
   }
   event->accept();
   QString text = event->text();
-  if (!filterTypedText(text)) return;
+  if (!typed_->filterText(text)) return;
   if (opensEditorWith(text)) {
     openEditorWith(text);
     return;
@@ -154,30 +192,20 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 
 void StringGrid::inputMethodEvent(QInputMethodEvent* event) {
   // While composing, the editor opens and takes the rest of the input.
-  if (state() == EditingState || event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+  if (state() == EditingState || readOnly_ || event->commitString().isEmpty() ||
+      !event->preeditString().isEmpty()) {
     QTableView::inputMethodEvent(event);
     return;
   }
   event->accept();
   QString text = event->commitString();
-  if (filterTypedText(text)) openEditorWith(text);
+  if (typed_->filterText(text)) openEditorWith(text);
 }
 
 bool StringGrid::focusNextPrevChild(bool next) {
   // Tab moves between the cells and never out of the grid.
   moveToNeighbourCell(next);
   return true;
-}
-
-bool StringGrid::filterTypedText(QString& text) const {
-  if (!keyFilter_) return true;
-  QString kept;
-  for (QChar key : std::as_const(text)) {
-    keyFilter_(key);
-    if (key != QChar(0)) kept.append(key);
-  }
-  text = kept;
-  return !text.isEmpty();
 }
 
 void StringGrid::openEditorWith(const QString& text) {

@@ -10,6 +10,7 @@
 class QUndoStack;
 class StringGridModel;
 class StringGridDelegate;
+class TypedCharacterFilter;
 
 // A grid of texts with a fixed row 0 (column headers) and a fixed column 0
 // (row labels). The fixed cells are the view's own headers, so they stay in
@@ -57,8 +58,23 @@ class StringGrid : public QTableView {
 
   void setKeyFilter(KeyFilter filter);
 
+  // A read-only grid opens no cell editor by any means (typing, F2, Enter,
+  // double-click); its cells can still be selected and copied, and the
+  // program still writes them.
+  void setReadOnly(bool readOnly);
+  bool isReadOnly() const { return readOnly_; }
+
   // True while a cell editor is open.
   bool isEditing() const;
+
+  // Makes a data cell current, scrolls it into view and opens its editor
+  // with the whole text selected; in a read-only grid the cell is selected
+  // instead. Returns false for a cell that is not shown.
+  bool editCell(int column, int row);
+
+  // Moves the keyboard focus out of the grid to the next or previous control
+  // of the window's focus order (Ctrl+Tab, Ctrl+Shift+Tab).
+  void leave(bool forward);
 
   // Ctrl+C copies the selected data cells as tab-separated text.
   void copySelection() const;
@@ -94,7 +110,6 @@ class StringGrid : public QTableView {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  friend class StringGridDelegate;
   friend class StringGridPasteCommand;
   struct CellChange;
 
@@ -103,10 +118,6 @@ class StringGrid : public QTableView {
   bool handleClipboardKey(const QKeyEvent& event);
   void writePastedCell(int column, int row, const QString& text);
   void forgetPastesOnOtherChange(int column, int row);
-
-  // Applies the key filter to the text of a typed key. Returns false when
-  // the character was discarded.
-  bool filterTypedText(QString& text) const;
   // Opens the current cell's editor with text in place of the cell's text.
   void openEditorWith(const QString& text);
   // Moves the current cell to the next / previous data cell, row by row,
@@ -115,8 +126,9 @@ class StringGrid : public QTableView {
   void applyColumnWidths();
 
   StringGridModel* model_;
+  TypedCharacterFilter* typed_;
   StringGridDelegate* delegate_;
-  KeyFilter keyFilter_;
+  bool readOnly_ = false;
   QList<int> columnWidths_;
   int rowHeight_ = 24;
   int firstPasteColumn_ = 0;  // 0: no block paste

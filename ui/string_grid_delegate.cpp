@@ -1,23 +1,26 @@
 #include "ui/string_grid_delegate.h"
 
-#include "ui/key_text.h"
-#include "ui/string_grid.h"
-
-#include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPersistentModelIndex>
 
-StringGridDelegate::StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+#include "ui/focus_ring.h"
+#include "ui/key_text.h"
+#include "ui/typed_character_filter.h"
+
+StringGridDelegate::StringGridDelegate(QAbstractItemModel* model, TypedCharacterFilter* typed,
+                                       QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), typed_(typed) {}
 
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
+  typed_->watch(editor);
   // Write through on every change, so the cell is current whenever another
   // control reads it, even while the editor is still open.
-  QAbstractItemModel* model = grid_->model();
+  QAbstractItemModel* model = model_;
   const QPersistentModelIndex cell(index);
   connect(editor, &QLineEdit::textChanged, editor, [model, cell](const QString& text) {
     if (cell.isValid()) model->setData(cell, text, Qt::EditRole);
@@ -39,54 +42,35 @@ void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     model->setData(index, lineEdit->text(), Qt::EditRole);
 }
 
+void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  if (!(option.state & QStyle::State_HasFocus)) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  // The style's thin dotted frame gives way to the window's focus ring.
+  QStyleOptionViewItem plain(option);
+  plain.state &= ~QStyle::State_HasFocus;
+  QStyledItemDelegate::paint(painter, plain, index);
+  drawFocusRing(*painter, option.rect);
+}
+
 bool StringGridDelegate::eventFilter(QObject* watched, QEvent* event) {
   auto* editor = qobject_cast<QLineEdit*>(watched);
-  if (editor && event->type() == QEvent::KeyPress && !resendingFilteredInput_) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (handleTab(editor, key) || handleTypedText(editor, key)) return true;
-  }
-  if (editor && event->type() == QEvent::InputMethod && !resendingFilteredInput_ &&
-      handleComposedText(editor, static_cast<const QInputMethodEvent&>(*event)))
+  if (editor && event->type() == QEvent::KeyPress && handleTab(editor, static_cast<const QKeyEvent&>(*event)))
     return true;
   return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 bool StringGridDelegate::handleTab(QLineEdit* editor, const QKeyEvent& key) {
-  const auto direction = tabDirection(key);
-  if (direction == TabDirection::None) return false;
+  const TabDirection within = tabDirection(key);
+  const TabDirection out = leaveDirection(key);
+  if (within == TabDirection::None && out == TabDirection::None) return false;
   emit commitData(editor);
   emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-  grid_->moveToNeighbourCell(direction == TabDirection::Forward);
+  if (within != TabDirection::None)
+    emit neighbourCellRequested(within == TabDirection::Forward);
+  else
+    emit leaveRequested(out == TabDirection::Forward);
   return true;
-}
-
-// Returns true when the key was swallowed or replaced.
-bool StringGridDelegate::handleTypedText(QLineEdit* editor, const QKeyEvent& key) {
-  if (!isFilteredKey(key)) return false;
-  QString text = key.text();
-  if (!grid_->filterTypedText(text)) return true;
-  if (text == key.text()) return false;
-  QKeyEvent replaced = keyEventWithText(key, text);
-  resend(editor, replaced);
-  return true;
-}
-
-// Characters an input method commits (dead keys, compose sequences) are typed
-// too. Returns true when the commit was replaced.
-bool StringGridDelegate::handleComposedText(QLineEdit* editor, const QInputMethodEvent& input) {
-  QString text = input.commitString();
-  if (text.isEmpty()) return false;
-  grid_->filterTypedText(text);
-  if (text == input.commitString()) return false;
-  QInputMethodEvent replaced(input.preeditString(), input.attributes());
-  replaced.setCommitString(text, input.replacementStart(), input.replacementLength());
-  resend(editor, replaced);
-  return true;
-}
-
-template <typename Event>
-void StringGridDelegate::resend(QLineEdit* editor, Event& event) {
-  resendingFilteredInput_ = true;
-  QCoreApplication::sendEvent(editor, &event);
-  resendingFilteredInput_ = false;
 }

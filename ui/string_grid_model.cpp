@@ -28,7 +28,8 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  const Qt::ItemFlags selectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  return editable_ ? selectable | Qt::ItemIsEditable : selectable;
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

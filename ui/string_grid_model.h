@@ -33,6 +33,9 @@ class StringGridModel : public QAbstractTableModel {
   void setGridRows(int rows);
   int gridColumns() const { return columns_; }
 
+  // Whether the view may open editors on the data cells; setCell always writes.
+  void setEditable(bool editable) { editable_ = editable; }
+
  signals:
   // Any cell's text changed, shown or hidden, fixed cells included.
   void cellTextChanged(int column, int row);
@@ -44,5 +47,6 @@ class StringGridModel : public QAbstractTableModel {
 
   int columns_;
   int shownRows_;
+  bool editable_ = true;
   QList<QStringList> texts_;  // texts_[row][column]
 };

@@ -1,0 +1,99 @@
+#include "ui/stale_results.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "ui/radio_group.h"
+#include "ui/string_grid.h"
+
+const QString StaleResults::NoteText =
+    QStringLiteral("Eingaben geändert – Berechnen (Strg+Eingabe) rechnet neu");
+
+namespace {
+
+// Readable (about 5:1 on white) but clearly paler than the black of current
+// results.
+const QColor MutedText(0x6e, 0x6e, 0x6e);
+
+}  // namespace
+
+StaleResults::StaleResults(QWidget& window) : QObject(&window) {
+  watchInputs(window);
+  addOutput(window.findChild<QListWidget*>("ListBox1"));
+  addOutput(window.findChild<StringGrid*>("StringGrid2"));
+  // The worked solution, where the window has that page.
+  addOutput(window.findChild<QWidget*>("Rechenweg_Text"));
+}
+
+void StaleResults::watchInputs(QWidget& window) {
+  for (const char* name : {"Edit_U", "Edit_Verluste", "Temperatur_txt", "GleichzeitigkeitsFaktor_txt"})
+    if (auto* edit = window.findChild<QLineEdit*>(name))
+      connect(edit, &QLineEdit::textChanged, this, &StaleResults::inputChanged);
+  for (const char* name : {"StromArt_ComboBox", "VerlegungsArtComboBox"})
+    if (auto* list = window.findChild<QComboBox*>(name))
+      connect(list, &QComboBox::currentIndexChanged, this, &StaleResults::inputChanged);
+  for (const char* name : {"VerlusteRadio", "AnzahlLeitungenRadio"})
+    if (auto* group = window.findChild<RadioGroup*>(name))
+      connect(group, &RadioGroup::selectionChanged, this, &StaleResults::inputChanged);
+  // Every cell text, typed or written by the program; the labels of column 0
+  // and the headers are no input.
+  if (auto* grid = window.findChild<StringGrid*>("StringGrid1"))
+    connect(grid->model(), &QAbstractItemModel::dataChanged, this, &StaleResults::inputChanged);
+}
+
+void StaleResults::addOutput(QWidget* output) {
+  if (output == nullptr) return;
+  outputs_.append({output, output->testAttribute(Qt::WA_SetPalette), output->palette()});
+  if (stale_) mute(output);
+}
+
+void StaleResults::setNoteLabel(QLabel* label) {
+  note_ = label;
+  if (note_) note_->setText(stale_ ? NoteText : QString());
+}
+
+void StaleResults::calculated() {
+  calculated_ = true;
+  setStale(false);
+}
+
+void StaleResults::cleared() {
+  calculated_ = false;
+  setStale(false);
+}
+
+void StaleResults::inputChanged() {
+  if (calculated_) setStale(true);
+}
+
+void StaleResults::setStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  for (const Output& output : std::as_const(outputs_)) {
+    if (!output.widget) continue;
+    if (stale)
+      mute(output.widget);
+    else
+      unmute(output.widget);
+  }
+  if (note_) note_->setText(stale ? NoteText : QString());
+  emit staleChanged(stale);
+}
+
+void StaleResults::mute(QWidget* output) const {
+  QPalette muted = output->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      muted.setColor(group, role, MutedText);
+  output->setPalette(muted);
+}
+
+void StaleResults::unmute(QWidget* output) const {
+  for (const Output& entry : outputs_) {
+    if (entry.widget != output) continue;
+    output->setPalette(entry.ownPalette ? entry.palette : QPalette());
+    if (!entry.ownPalette) output->setAttribute(Qt::WA_SetPalette, false);
+  }
+}

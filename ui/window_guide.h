@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "calc/eingabe_ort.h"
+
+class FocusRing;
+class QAbstractButton;
+class QLabel;
+class QWidget;
+class StaleResults;
+
+// What helps a user through the main window without changing any of its
+// texts, positions or handlers: the read-only output grid, calculating from
+// the keyboard, leaving the grids, the focus ring, the place of an input
+// error, out-of-date results, tooltips and the help on installation methods.
+// It finds the window's controls by their names and connects after the
+// window's own handlers, so those run first and unchanged.
+class WindowGuide : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowGuide(QWidget& window);
+
+  // Called by the calculation handler when an input text failed; the place
+  // is shown once the error box is closed.
+  void rememberErrorPlace(const TEingabeOrt& Ort) { errorPlace_ = Ort; }
+
+  StaleResults& staleResults() { return *stale_; }
+
+  // Opens the help on installation methods and factors (F1).
+  void showHelp();
+
+ private:
+  void afterCalculation();
+  void addHelpEntry();
+  static void reserveNoteLine(QWidget& window, QLabel& note);
+
+  QWidget& window_;
+  StaleResults* stale_;
+  FocusRing* focusRing_;
+  std::optional<TEingabeOrt> errorPlace_;
+};
