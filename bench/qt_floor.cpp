@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/bench_probe.h"
+
 namespace {
 
 int usage() {
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     label->setFont(font);
     label->move(8, 8);
   }
+  installBenchProbe(window);  // profiles end after the first paint, as the program's do
   window.show();
   return QApplication::exec();
 }
