@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/drop_down_list.h"
 #include "ui/fixed_height_delegate.h"
 #include "ui/fonts.h"
 #include "ui/frm_strangwerk.h"
@@ -75,7 +74,8 @@ QLabel* label(QWidget* parent, const char* name, QRect rect, const QString& text
 
 // A list to pick from, nothing typed; no entry is selected until FormCreate.
 QComboBox* dropDownList(QWidget* parent, const char* name, QRect rect, const QStringList& items) {
-  auto* control = place<DropDownList>(parent, name, rect, 16);
+  auto* control = place<QComboBox>(parent, name, rect);
+  control->setItemDelegate(new FixedHeightDelegate(16, control));
   control->addItems(items);
   control->setMaxVisibleItems(static_cast<int>(items.size()));
   control->setCurrentIndex(-1);
