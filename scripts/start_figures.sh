@@ -5,16 +5,22 @@
 # of shuffled order; the first round warms the disk cache and is dropped.
 # Prints medians with minimum and maximum, then the ratios next to their
 # goals. A missed goal is printed, not failed: figures depend on the load.
-#   scripts/start_figures.sh BUILD_DIR [ROUNDS]     ROUNDS >= 12, 15 if not given
+#   scripts/start_figures.sh BUILD_DIR [ROUNDS] [OTHER]
+# ROUNDS >= 12, 15 if not given. OTHER, another build of strangwerk (the
+# one before a change), joins the same rounds as "vorher", for a fair
+# before/after comparison on a machine whose load varies.
 set -euo pipefail
 
-build=${1:?usage: start_figures.sh BUILD_DIR [ROUNDS]}
+build=${1:?usage: start_figures.sh BUILD_DIR [ROUNDS] [OTHER]}
 rounds=${2:-15}
+other=${3:-}
+names=(strangwerk textboden leer)
+[ -z "$other" ] || names+=(vorher)
 [ "$rounds" -ge 12 ] || { echo "start_figures.sh: at least 12 rounds" >&2; exit 2; }
 figure=$build/bench/start_figure
 program=$build/app/strangwerk
 floor=$build/bench/qt_floor
-for file in "$figure" "$program" "$floor"; do
+for file in "$figure" "$program" "$floor" ${other:+"$other"}; do
   [ -x "$file" ] || { echo "start_figures.sh: $file is missing (build target start_figure)" >&2; exit 2; }
 done
 
@@ -56,11 +62,12 @@ measure() {
     strangwerk) "$figure" --click "$click" -- "$program" ;;
     textboden) "$figure" -- "$floor" label "$width" "$height" ;;
     leer) "$figure" -- "$floor" empty "$width" "$height" ;;
+    vorher) "$figure" --click "$click" -- "$other" ;;
   esac
 }
 
 for round in $(seq 0 "$rounds"); do
-  for name in $(printf '%s\n' strangwerk textboden leer | shuf); do
+  for name in $(printf '%s\n' "${names[@]}" | shuf); do
     line=$(measure "$name") || { echo "start_figures.sh: $name failed in round $round: $line" >&2; continue; }
     [ "$round" -eq 0 ] || echo "$name $line" >>"$work/figures"
   done
@@ -78,14 +85,16 @@ row() {  # label name key unit divisor
 }
 
 echo "median [min .. max] over $rounds rounds, from exec"
-for name in strangwerk textboden leer; do
+for name in "${names[@]}"; do
   row "Start/$name/Fenster gezeigt" "$name" map ms 1
   row "Start/$name/erstes Bild" "$name" first_frame ms 1
   row "Start/$name/fertig gezeichnet" "$name" complete ms 1
   row "Speicher/$name (VmHWM)" "$name" peak_kib MiB 1024
 done
-row "Aufgabenklick/erstes Bild" strangwerk click_first ms 1
-row "Aufgabenklick/fertig gezeichnet" strangwerk click_last ms 1
+for name in strangwerk ${other:+vorher}; do
+  row "Aufgabenklick/$name/erstes Bild" "$name" click_first ms 1
+  row "Aufgabenklick/$name/fertig gez." "$name" click_last ms 1
+done
 
 goal() {  # label figure goal-limit text unit
   awk -v label="$1" -v f="$2" -v limit="$3" -v text="$4" -v unit="$5" \
@@ -103,3 +112,10 @@ echo "figure / goal (medians, as the user sees them)"
 goal "Start/erstes Bild : Textboden" "$(ratio "$frame" "$text_frame")" 1.25 "<= 1.25 x the text floor" x
 goal "Speicher : leeres Fenster" "$(ratio "$peak" "$empty_peak")" 1.3 "<= 1.3 x the empty window" x
 goal "Aufgabenklick bis fertig gezeichnet" "$click_last" 5 "<= 5 ms" ms
+if [ -n "$other" ]; then
+  goal "vorher: erstes Bild : Textboden" \
+    "$(ratio "$(values vorher first_frame | median)" "$text_frame")" 1.25 "<= 1.25 x the text floor" x
+  goal "vorher: Speicher : leeres Fenster" \
+    "$(ratio "$(values vorher peak_kib | median)" "$empty_peak")" 1.3 "<= 1.3 x the empty window" x
+  goal "vorher: Aufgabenklick" "$(values vorher click_last | median)" 5 "<= 5 ms" ms
+fi
