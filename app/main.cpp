@@ -4,6 +4,7 @@
 
 #include "app/kommandozeile.h"
 #include "ui/app_setup.h"
+#include "ui/bench_probe.h"
 #include "ui/datei_verwaltung.h"
 #include "ui/frm_strangwerk.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
   }
 
   TFrm_Strangwerk Frm_Strangwerk;
+  installBenchProbe(Frm_Strangwerk);
   Frm_Strangwerk.show();
   if (!Dateien.isEmpty()) Frm_Strangwerk.dateien().oeffnenDatei(Dateien.front());
   return QApplication::exec();

@@ -2,19 +2,29 @@
 # Builds the benchmarks (preset default, release build with debug info) and
 # runs them with repetitions; at the end each figure's median stands next to
 # its goal. Figures are wall time, so run it on an otherwise idle machine.
-#   scripts/bench.sh         10 repetitions
-#   scripts/bench.sh 30      30 repetitions
+#   scripts/bench.sh              10 repetitions, 15 start rounds
+#   scripts/bench.sh 30 25        30 repetitions, 25 start rounds
+#   scripts/bench.sh start [N]    the start figures alone, N rounds
+# The start figures are measured from outside, as the user sees them, on a
+# virtual X display of their own (scripts/start_figures.sh).
 # Then the long GUI soak: 100,000 random user actions on the window
 # offscreen, with its throughput in actions/s. Alone, with another seed or
 # count: STRANGWERK_SOAK_SEED=7 STRANGWERK_SOAK_ACTIONS=20000 \
 #   QT_QPA_PLATFORM=offscreen build/default/tests/ui/soak_long
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repetitions="${1:-10}"
 
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target core_bench extended_bench window_bench blatt_bench soak_long
+if [ "${1:-}" = start ]; then
+  cmake --build --preset default -j2 --target start_figure
+  scripts/start_figures.sh build/default "${2:-15}"
+  exit
+fi
+repetitions="${1:-10}"
+start_rounds="${2:-15}"
+
+cmake --build --preset default -j2 --target core_bench extended_bench window_bench blatt_bench start_figure soak_long
 build/default/bench/core_bench --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true
 build/default/bench/extended_bench --benchmark_repetitions="$repetitions" \
@@ -23,4 +33,5 @@ QT_QPA_PLATFORM=offscreen build/default/bench/window_bench --benchmark_repetitio
   --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/default/bench/blatt_bench --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true
+scripts/start_figures.sh build/default "$start_rounds"
 QT_QPA_PLATFORM=offscreen build/default/tests/ui/soak_long

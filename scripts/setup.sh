@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  libx11-dev libxdamage-dev libxtst-dev
   dpkg-dev file desktop-file-utils appstream lintian
 )
 

@@ -8,11 +8,13 @@
 
 namespace {
 
-// The icon in every size the program carries, so the window manager and the
-// task bar each pick the one that fits.
+// The window's own icon in the sizes a window manager draws it at (title
+// bar and task switcher, at single and double scale); each is decoded at
+// start. Launchers and task bars take the larger sizes from the installed
+// icon theme through the desktop entry.
 QIcon applicationIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128})
+  for (int size : {16, 32})
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.strangwerk.Strangwerk.png").arg(size), QSize(size, size));
   return icon;
 }

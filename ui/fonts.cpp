@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <map>
+#include <utility>
+
 namespace {
 
 QString uiFontFamily() {
@@ -17,8 +20,16 @@ QString uiFontFamily() {
 }  // namespace
 
 QFont uiFont(int pixelSize, QFont::Weight weight) {
-  QFont font(uiFontFamily());
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
+  // One font object per height and weight, shared by every control that
+  // uses it: the font engine it finds on first use is then found once, not
+  // once per control. The window's fonts live on the GUI thread only; they
+  // are never destroyed, so none outlives Qt's font cache at exit.
+  static auto* fonts = new std::map<std::pair<int, QFont::Weight>, QFont>;
+  auto [entry, added] = fonts->try_emplace({pixelSize, weight});
+  if (added) {
+    entry->second = QFont(uiFontFamily());
+    entry->second.setPixelSize(pixelSize);
+    entry->second.setWeight(weight);
+  }
+  return entry->second;
 }
