@@ -40,7 +40,7 @@ std::string Text(ExtendedBits b) {
 }
 
 enum class Op { Plus, Minus, Mal, Durch, Wurzel };
-const char* Name(Op op) {
+[[maybe_unused]] const char* Name(Op op) {
   constexpr const char* Namen[] = {"+", "-", "*", "/", "sqrt"};
   return Namen[static_cast<int>(op)];
 }
@@ -148,7 +148,7 @@ TEST(SoftExtended, IntegersConvertExactly) {
       {0u, Null},
       {4000000000u, B(Bias + 31, 0xEE6B'2800'0000'0000)},
       {-1L, B(0x8000 | Bias, Eins64)},
-      {1ul << 40, B(Bias + 40, Eins64)},
+      {1ull << 40, B(Bias + 40, Eins64)},
   };
   for (const Ganz& g : GanzFaelle) EXPECT_EQ(Text(g.wert.Bits()), Text(g.bits));
 }
@@ -344,7 +344,7 @@ class Zufall {
   std::mt19937_64 g_;
 };
 
-std::uint64_t Seed() {
+[[maybe_unused]] std::uint64_t Seed() {
   const std::uint64_t seed = Umgebung("STRANGWERK_SOFT_SEED", 20261215);
   std::printf("seed %" PRIu64 ", %" PRIu64 " pairs per operation\n", seed,
               Umgebung("STRANGWERK_SOFT_PAARE", 100000));
