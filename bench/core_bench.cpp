@@ -12,7 +12,7 @@
 
 #include "bench/goal_reporter.h"
 #include "calc/berechnung.h"
-#include "calc/zahltext.h"
+#include "zahlen/zahltext.h"
 #include "tables/tabellen.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"

@@ -3,18 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
+#include "zahlen/fehler.h"
 
 // The six values that the window's handlers and the calculation share. The
 // defaults are the values after the window has been created.
 struct TBerechnungsZustand {
-  int Stromart = 0;       // 0 Wechselstrom, 1 Drehstrom
+  int Stromart = 0;       // StromartWechselstrom or StromartDrehstrom
   int VerlegungsArt = 0;  // 0 A1, 1 A2, 2 B1, 3 B2, 4 C, 5 E
-  int VerlustNachPv = 0;  // 0: permitted loss is a voltage drop, 1: a power loss
-  Extended VerlustProzent = 0;
-  Extended TempFaktor = 0;
-  Extended Gleichzeitigkeit = 100;  // percent
+  int VerlustNachPv = 0;  // VerlustAlsSpannungsfall or VerlustAlsLeistungsverlust
+  Extended VerlustProzent = Extended(0);
+  Extended TempFaktor = Extended(0);
+  Extended Gleichzeitigkeit = Extended(100);  // percent
 };
+
+// The values of Stromart and of VerlustNachPv.
+inline constexpr int StromartWechselstrom = 0;
+inline constexpr int StromartDrehstrom = 1;
+inline constexpr int VerlustAlsSpannungsfall = 0;     // the permitted loss is a voltage drop
+inline constexpr int VerlustAlsLeistungsverlust = 1;  // it is a power loss
+
+inline bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == StromartDrehstrom; }
+inline bool VerlustIstLeistung(int VerlustNachPv) { return VerlustNachPv == VerlustAlsLeistungsverlust; }
 
 // One row of the input table, as typed.
 struct TEingabeZeile {

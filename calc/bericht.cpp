@@ -1,6 +1,6 @@
 #include "calc/bericht.h"
 
-#include "calc/zahltext.h"
+#include "zahlen/zahltext.h"
 #include "tables/nachschlagen.h"
 
 const char* const WarnungVerlust150 = "Achtung: Der zulässige Verlust wird auch mit 150mm² nicht eingehalten";
@@ -52,7 +52,7 @@ std::string ZeilePvMax(CheckedReal PvMax) { return "Pv_Max= " + Zahl(PvMax) + "W
 std::string ZeilePges(CheckedReal Pges) { return "Pges= " + Zahl(Pges) + "W"; }
 
 std::string ZeileVerlustQuerschnitt(int VerlustNachPv, CheckedReal A) {
-  const char* Art = VerlustNachPv == 1 ? "Pv" : "Uv";
+  const char* Art = VerlustIstLeistung(VerlustNachPv) ? "Pv" : "Uv";
   return std::string("Querschnitt unter Brücksichtigung von ") + Art + ":  A=" + Zahl(A) + "mm²";
 }
 
@@ -76,6 +76,6 @@ std::string ZeileNennstrom(CheckedReal Nennstrom) {
 std::string ZeileUv(CheckedReal Uv) { return "Uv = " + Zahl(Uv) + " V"; }
 std::string ZeilePv(CheckedReal Pv) { return "Pv = " + Zahl(Pv) + " W"; }
 
-std::string WarnungBelastbarkeit(Extended Ampacity70) {
-  return "Achtung: Belastbarkeit überschritten, 70mm² tragen nur " + ZahlText(Ampacity70) + "A";
+std::string WarnungBelastbarkeit(Extended Belastbarkeit70) {
+  return "Achtung: Belastbarkeit überschritten, 70mm² tragen nur " + ZahlText(Belastbarkeit70) + "A";
 }

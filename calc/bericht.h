@@ -29,6 +29,6 @@ std::string ZeilePv(CheckedReal Pv);                // "Pv = 126,285714285714 W"
 
 // Warnings after the last line, where a result does not meet its purpose.
 std::string WarnungBelastbarkeit(
-    Extended Ampacity70);  // "Achtung: Belastbarkeit überschritten, 70mm² tragen nur 160A"
+    Extended Belastbarkeit70);  // "Achtung: Belastbarkeit überschritten, 70mm² tragen nur 160A"
 extern const char* const WarnungVerlust150;
 extern const char* const WarnungSicherungUnterIges;

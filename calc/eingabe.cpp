@@ -2,7 +2,8 @@
 #include <stdexcept>
 
 #include "calc/schritte.h"
-#include "calc/zahlwert.h"
+#include "zahlen/zahlwert.h"
+#include "tables/tabellen.h"
 #include "tables/temperatur.h"
 
 namespace {
@@ -10,9 +11,9 @@ namespace {
 // The window offers six installation methods and two current types; anything
 // else would index past the reference tables.
 void IndizesPruefen(const TBerechnungsEingabe& Eingabe) {
-  if (Eingabe.StromartIndex < 0 || Eingabe.StromartIndex > 1)
+  if (Eingabe.StromartIndex != StromartWechselstrom && Eingabe.StromartIndex != StromartDrehstrom)
     throw std::invalid_argument("StromartIndex outside 0..1");
-  if (Eingabe.VerlegungsArtIndex < 0 || Eingabe.VerlegungsArtIndex > 5)
+  if (Eingabe.VerlegungsArtIndex < 0 || Eingabe.VerlegungsArtIndex >= AnzahlVerlegungsArten)
     throw std::invalid_argument("VerlegungsArtIndex outside 0..5");
   if (Eingabe.Anzahl < 0 || static_cast<std::size_t>(Eingabe.Anzahl) > Eingabe.Zeilen.size())
     throw std::invalid_argument("Anzahl exceeds the rows of the input record");

@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr Extended GroessterNormQuerschnitt = 150;  // mm²
-
-bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
+constexpr Extended GroessterNormQuerschnitt = Extended(150);  // mm²
 
 void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                            TBerechnungsWerte& W) {
@@ -25,10 +23,10 @@ void TatsaechlicheVerluste(const TBerechnungsZustand& Zustand, TErgebnisAusgabe&
 }
 
 // The results stand as computed; where one does not do its job, say so.
-void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zustand,
+void Warnungen(const TTabellenZeile& BelastbarkeitsZeile, const TBerechnungsZustand& Zustand,
                TErgebnisAusgabe& Ausgabe, const TBerechnungsWerte& W) {
-  const Extended Ampacity70 = Ampacities[TabellenSpalten] * Zustand.TempFaktor;
-  if (W.Iges > Ampacity70) Ausgabe.BerichtZeile(WarnungBelastbarkeit(Ampacity70));
+  const Extended Belastbarkeit70 = WertBeiGroesstemQuerschnitt(BelastbarkeitsZeile) * Zustand.TempFaktor;
+  if (W.Iges > Belastbarkeit70) Ausgabe.BerichtZeile(WarnungBelastbarkeit(Belastbarkeit70));
   if (W.QuerschnittVerlust > GroessterNormQuerschnitt) Ausgabe.BerichtZeile(WarnungVerlust150);
   if (W.Nennstrom < W.Iges) Ausgabe.BerichtZeile(WarnungSicherungUnterIges);
 }
@@ -38,8 +36,8 @@ void Warnungen(const TTabellenZeile& Ampacities, const TBerechnungsZustand& Zust
 void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe,
                              TBerechnungsWerte& W) {
   const int r = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
-  const TTabellenZeile& Ampacities = Belastbarkeit[static_cast<std::size_t>(r)];
-  W.QuerschnittStrom = QuerschnittNachStrom(Ampacities, W.Iges.value(), Zustand.TempFaktor);
+  const TTabellenZeile& BelastbarkeitsZeile = Belastbarkeit[static_cast<std::size_t>(r)];
+  W.QuerschnittStrom = QuerschnittNachStrom(BelastbarkeitsZeile, W.Iges.value(), Zustand.TempFaktor);
   Ausgabe.BerichtZeile(ZeileVerlustQuerschnitt(Zustand.VerlustNachPv, W.QuerschnittVerlust));
   Ausgabe.BerichtZeile(ZeileIges(W.Iges, W.CosPhiGes));
   Ausgabe.BerichtZeile(ZeileGruppe(Zustand.VerlegungsArt, W.QuerschnittStrom));
@@ -54,5 +52,5 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
   Ausgabe.BerichtZeile(ZeileNennstrom(W.Nennstrom));
 
   TatsaechlicheVerluste(Zustand, Ausgabe, W);
-  Warnungen(Ampacities, Zustand, Ausgabe, W);
+  Warnungen(BelastbarkeitsZeile, Zustand, Ausgabe, W);
 }

@@ -3,8 +3,6 @@
 
 namespace {
 
-bool Drehstrom(const TBerechnungsZustand& Zustand) { return Zustand.Stromart == 1; }
-
 void Spannungsfall(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
   GitterSpannungsfall(W, Ausgabe);
   W.UvMax = (W.Spannung * konstanten::Prozent) * Zustand.VerlustProzent;
@@ -61,7 +59,7 @@ void StroemeUndMomente(TBerechnungsWerte& W) {
 }
 
 void VerlustQuerschnitt(const TBerechnungsZustand& Zustand, TErgebnisAusgabe& Ausgabe, TBerechnungsWerte& W) {
-  if (Zustand.VerlustNachPv == 1)
+  if (VerlustIstLeistung(Zustand.VerlustNachPv))
     Leistungsverlust(Zustand, Ausgabe, W);
   else
     Spannungsfall(Zustand, Ausgabe, W);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calc/checked_real.h"
+#include "zahlen/checked_real.h"
 
 // One load and the section of line that leads to it: row 1's section runs
 // from the feed point to load 1, row i's from load i-1 to load i.
@@ -48,8 +48,8 @@ struct TBerechnungsWerte {
 
 // The constants of the formulas.
 namespace konstanten {
-inline constexpr Extended Leitfaehigkeit = 56;  // m/(Ω·mm²), copper
-inline constexpr Extended Prozent = 0.01L;      // nearest extended to 0.01
+inline constexpr Extended Leitfaehigkeit = Extended(56);                    // m/(Ω·mm²), copper
+inline constexpr Extended Prozent = AusBits({0x3FF8, 0xA3D70A3D70A3D70A});  // 0.01, the nearest extended
 // √3 as the extended square root of 3, computed at run time.
 CheckedReal Wurzel3();
 }  // namespace konstanten

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 #include "fuzz/c_zahl.h"
 #include "tables/tabellen.h"
 

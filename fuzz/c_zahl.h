@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // Helpers the fuzzers share: the C library's own reading of a number text,
 // the independent reference the conversions and formats are checked against.

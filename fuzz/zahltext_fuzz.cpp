@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/dezimalziffern.h"
-#include "calc/zahltext.h"
+#include "zahlen/dezimalziffern.h"
+#include "zahlen/zahltext.h"
 #include "fuzz/c_zahl.h"
 
 namespace {

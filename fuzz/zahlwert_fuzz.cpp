@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/fehler.h"
-#include "calc/zahlwert.h"
+#include "zahlen/fehler.h"
+#include "zahlen/zahlwert.h"
 #include "fuzz/c_zahl.h"
 
 namespace {

@@ -14,8 +14,10 @@ repetitions="${1:-10}"
 
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target core_bench window_bench soak_long
+cmake --build --preset default -j2 --target core_bench extended_bench window_bench soak_long
 build/default/bench/core_bench --benchmark_repetitions="$repetitions" \
+  --benchmark_report_aggregates_only=true
+build/default/bench/extended_bench --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/default/bench/window_bench --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true

@@ -2,10 +2,12 @@
 
 #include <array>
 
+using namespace extended_literale;
+
 namespace {
 
-constexpr std::array<Extended, 15> NormQuerschnitteMm2 = {0.75L, 1,  1.5L, 2.5L, 4,  6,   10, 16,
-                                                          25,    35, 50,   70,   95, 120, 150};
+constexpr std::array<Extended, 15> NormQuerschnitteMm2 = {0.75_ex, 1,  1.5_ex, 2.5_ex, 4,  6,   10, 16,
+                                                          25,      35, 50,     70,     95, 120, 150};
 
 // Without 10, 50 and 200 A: a bound of those values comes back unchanged.
 constexpr std::array<Extended, 12> SicherungenA = {13, 16, 20, 25, 32, 35, 40, 63, 80, 100, 125, 160};
@@ -19,7 +21,7 @@ Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstro
     ++k;
     v = Zeile[k] * Faktor;
   }
-  return v > 0 ? Querschnitte[k] : 0;
+  return v > 0 ? Querschnitte[k] : Extended(0);
 }
 
 Extended WertBeiQuerschnitt(const TTabellenZeile& Zeile, Extended Leiterquerschnitt) {
@@ -27,6 +29,8 @@ Extended WertBeiQuerschnitt(const TTabellenZeile& Zeile, Extended Leiterquerschn
   while (Querschnitte[k] != Leiterquerschnitt && k < TabellenSpalten) ++k;
   return Zeile[k];
 }
+
+Extended WertBeiGroesstemQuerschnitt(const TTabellenZeile& Zeile) { return Zeile[TabellenSpalten]; }
 
 std::string VerlegeartKennung(int Index) {
   static const std::array<const char*, 6> Kennungen = {"A1", "A2", "B1", "B2", "C", "E"};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 #include "tables/tabellen.h"
 
 // Lookups over the reference tables. None fails: every input maps to a value.
@@ -17,6 +17,10 @@ Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstro
 // Leiterquerschnitt (mm²), or at the 70 mm² column when there is none.
 //   MaxSicherung A1 Wechselstrom: 4 -> 25, 10 -> 40, 95 -> 160
 Extended WertBeiQuerschnitt(const TTabellenZeile& Zeile, Extended Leiterquerschnitt);
+
+// The row's entry in its last column, that of 70 mm².
+//   Belastbarkeit A1 Wechselstrom -> 160
+Extended WertBeiGroesstemQuerschnitt(const TTabellenZeile& Zeile);
 
 // Short code of an installation method: 0 "A1" .. 5 "E"; "" for any other index.
 std::string VerlegeartKennung(int Index);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // One row of a reference table, columns 1 to 12 as the tables number them
 // (element 0 is unused and stays 0). Column k belongs to the cross-section in
@@ -10,23 +10,25 @@
 struct TTabellenZeile {
   std::array<Extended, 13> Spalte{};
 
-  Extended& operator[](int k) { return Spalte[static_cast<std::size_t>(k)]; }
-  const Extended& operator[](int k) const { return Spalte[static_cast<std::size_t>(k)]; }
+  constexpr const Extended& operator[](int k) const { return Spalte[static_cast<std::size_t>(k)]; }
 };
 
 inline constexpr int TabellenSpalten = 12;
 inline constexpr int TabellenZeilen = 12;
+inline constexpr int AnzahlVerlegungsArten = 6;  // A1, A2, B1, B2, C, E
+
+// The tables are constant data, complete from the start of the program.
 
 // Tabulated cross-sections in mm²: 1.5 2.5 4 4 6 10 10 16 25 35 50 70.
 // 4 and 10 mm² each own a second, supplementary column (4 and 7).
-extern TTabellenZeile Querschnitte;
+extern const TTabellenZeile Querschnitte;
 // Ampacities in A at 25 °C, row r = 2 × VerlegungsArt + Stromart.
-extern std::array<TTabellenZeile, TabellenZeilen> Belastbarkeit;
+extern const std::array<TTabellenZeile, TabellenZeilen> Belastbarkeit;
 // Largest fuse rating in A per cross-section, same rows as Belastbarkeit.
-extern std::array<TTabellenZeile, TabellenZeilen> MaxSicherung;
+extern const std::array<TTabellenZeile, TabellenZeilen> MaxSicherung;
 
-// Fills the three tables; until then every cell is 0. Calling it again writes
-// the same values.
+// The step the window takes at its creation. The tables are constants, so it
+// has nothing left to do; nothing depends on calling it.
 void InitTabellen();
 
 // The row of Belastbarkeit and MaxSicherung for an installation method

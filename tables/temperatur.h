@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // Correction factor of the ampacities for the ambient temperature in °C,
 // for 10, 15, .. 60; 0 for any other temperature.

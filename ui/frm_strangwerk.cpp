@@ -13,7 +13,7 @@
 
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
-#include "calc/zahlwert.h"
+#include "zahlen/zahlwert.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "ui/ausgabe_fenster.h"

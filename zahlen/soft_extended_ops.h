@@ -19,8 +19,8 @@
 //   quotients carry the exclusive or of the signs;
 // - invalid operations (0 · ∞, 0 / 0, ∞ / ∞, ∞ - ∞, the root of a negative
 //   number) give the default NaN; a NaN operand comes back quiet, of two the
-//   one with the larger significand; a nonzero number divided by zero is an
-//   infinity.
+//   quiet one, else the one with the larger significand, else the positive
+//   one; a nonzero number divided by zero is an infinity.
 // Patterns the x87 does not support (a nonzero exponent with the integer bit
 // clear) count as NaN and give the default NaN. Pseudo-subnormals (exponent 0,
 // integer bit set) are read with the value the x87 gives them.
@@ -80,7 +80,9 @@ constexpr ExtendedBits PropagateNaN(ExtendedBits a, ExtendedBits b) {
   if (!IsNaN(a)) return quiet(b);
   const bool aQuiet = (a.Mantisse & QuietBit) != 0, bQuiet = (b.Mantisse & QuietBit) != 0;
   if (aQuiet != bQuiet) return aQuiet ? a : b;  // a quiet NaN wins over a signalling one
-  return quiet((a.Mantisse | QuietBit) >= (b.Mantisse | QuietBit) ? a : b);
+  const std::uint64_t aSig = a.Mantisse | QuietBit, bSig = b.Mantisse | QuietBit;
+  if (aSig != bSig) return quiet(aSig > bSig ? a : b);
+  return quiet(SignOf(a) ? b : a);  // equal significands: the positive one
 }
 
 // Rounds sig · 2^(exp - Bias - 127) (sig.hi normalised, sig.lo the bits below

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "tests/support/bildlasten.h"

@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/zahlwert.h"
+#include "zahlen/zahlwert.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/up_down.h"

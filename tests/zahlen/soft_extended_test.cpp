@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
@@ -253,8 +254,10 @@ class Zufall {
                                               KleinsteNormale,
                                               GroessteSubnormale,
                                               B(Bias - 1, Eins64),
-                                              B(0x7FFF, 0xE000'0000'0000'0001)};
-        const ExtendedBits b = Besondere[Bis(10)];
+                                              B(0x7FFF, 0xE000'0000'0000'0001),
+                                              B(0x7FFF, 0xA000'0000'0000'0001),  // quiet, signalling
+                                              B(0x7FFF, 0x8000'0000'0000'0001)};
+        const ExtendedBits b = Besondere[Bis(12)];
         return B(b.VorzeichenExponent | (sign ? 0x8000u : 0u), b.Mantisse);
       }
     }
@@ -276,6 +279,10 @@ class Zufall {
     const ExtendedBits a = Wert();
     return {a, Partner(op, a)};
   }
+
+  // How far below exponent 1 to scale a: anywhere, or so that its last set
+  // bit lands just below the subnormal grid, an exact tie.
+  int Unterlauf(ExtendedBits a) { return Muenze() ? Bis(66) : std::countr_zero(a.Mantisse | Eins64); }
 
   // A second operand for a with the same kind of corner in reach.
   ExtendedBits Partner(Op op, ExtendedBits a) {
@@ -301,11 +308,11 @@ class Zufall {
       case Op::Mal:
         switch (fall) {
           case 3:
-            return Mit(sign, 2 * Bias - ea - Bis(80) + 10, Signifikand());  // underflow
+            return Mit(sign, Bias - ea + 10 - Bis(80), Signifikand());  // underflow
           case 4:
             return Mit(sign, 0x7FFE + Bias - ea - 2 + Bis(4), Signifikand());  // overflow
           case 5:
-            return Mit(sign, Bias - Bis(90), Eins64);  // a power of two
+            return Mit(sign, Bias - ea - Unterlauf(a), Eins64);  // a power of two into the subnormals
           case 6:
             return Mit(sign, Bias - 40 + Bis(80), Ungerade33());  // with a of 33 bits: ties
           default:
@@ -314,11 +321,11 @@ class Zufall {
       case Op::Durch:
         switch (fall) {
           case 3:
-            return Mit(sign, ea + Bis(80) - 10, Signifikand());  // underflow
+            return Mit(sign, ea + Bias - 10 + Bis(80), Signifikand());  // underflow
           case 4:
             return Mit(sign, ea - 0x7FFE + Bias - 2 + Bis(4), Signifikand());  // overflow
           case 5:
-            return Mit(sign, Bias + Bis(90), Eins64);  // a power of two: subnormal ties
+            return Mit(sign, ea + Bias + Unterlauf(a), Eins64);  // a power of two into the subnormals
           case 6:
             return Mit(sign, ea - Bis(2), (a.Mantisse ^ (Wort() >> Bis(64))) | Eins64);  // near 1
           default:
@@ -332,7 +339,11 @@ class Zufall {
 
   // A radicand: any value, or near an exact square.
   ExtendedBits Radikand() {
-    if (Bis(3) != 0) return Wert();
+    if (Bis(3) != 0) {
+      ExtendedBits w = Wert();
+      if (Bis(4) != 0) w.VorzeichenExponent &= 0x7FFF;  // mostly positive
+      return w;
+    }
     const std::uint64_t k = (Wort() >> 32) | (1ull << 31);
     std::uint64_t quadrat = k * k;
     if (Muenze()) quadrat += Muenze() ? 1 : ~std::uint64_t{0};
@@ -396,9 +407,12 @@ ExtendedBits X87(Op op, ExtendedBits a, ExtendedBits b) {
   return Muster(r);
 }
 
-bool GleichesErgebnis(ExtendedBits soft, ExtendedBits x87) {
-  if (std::isnan(Nativ(x87))) return IstNaN(S(soft));  // NaN payloads may differ
-  return soft == x87;
+// 0 zero, 1 subnormal, 2 normal, 3 infinite, 4 NaN: the spread of the results.
+int Art(ExtendedBits r) {
+  const int e = r.VorzeichenExponent & 0x7FFF;
+  if (e == 0x7FFF) return r.Mantisse == Eins64 ? 3 : 4;
+  if (e == 0) return r.Mantisse == 0 ? 0 : 1;
+  return 2;
 }
 
 class GegenX87 : public ::testing::TestWithParam<Op> {};
@@ -408,13 +422,18 @@ TEST_P(GegenX87, RandomOperandsOfEveryKind) {
   Zufall z(Seed() + static_cast<std::uint64_t>(op));
   const std::uint64_t paare = Umgebung("STRANGWERK_SOFT_PAARE", 100000);
   std::uint64_t abweichungen = 0;
+  std::uint64_t arten[5] = {};
   for (std::uint64_t i = 0; i < paare; ++i) {
     const auto [a, b] = z.Paar(op);
     const ExtendedBits soft = Soft(op, a, b), x87 = X87(op, a, b);
-    if (!GleichesErgebnis(soft, x87) && ++abweichungen <= 10)
+    ++arten[Art(x87)];
+    if (soft != x87 && ++abweichungen <= 10)
       ADD_FAILURE() << Text(a) << ' ' << Name(op) << ' ' << Text(b) << ": " << Text(soft) << ", x87 "
                     << Text(x87);
   }
+  std::printf("results: %" PRIu64 " zero, %" PRIu64 " subnormal, %" PRIu64 " normal, %" PRIu64
+              " infinite, %" PRIu64 " NaN\n",
+              arten[0], arten[1], arten[2], arten[3], arten[4]);
   EXPECT_EQ(abweichungen, 0u) << "of " << paare << " pairs";
 }
 

@@ -1,15 +1,18 @@
-#include "calc/ganzzahl_ziffern.h"
+#include "zahlen/ganzzahl_ziffern.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
+// unsigned __int128 is a compiler extension of 64-bit targets; without it
+// (i686, other compilers) every value takes the exact big-integer way.
+#if defined(__SIZEOF_INT128__)
+
 namespace {
 
-__extension__ typedef unsigned __int128 U128;  // GCC and clang on x86-64
+__extension__ typedef unsigned __int128 U128;
 
-constexpr int AnzahlZiffern = 18;
+constexpr int AnzahlZiffern = AnzahlDezimalziffern;
 constexpr int GroessteZehnerpotenz = 38;  // 10^38 < 2^128
 
 constexpr U128 Zehnerpotenz(int n) {
@@ -33,16 +36,16 @@ struct Binaer {
   int Exponent2;
 };
 
-// Read from the x87 format's bits: the significand with its explicit integer
-// bit, then 15 bits of exponent biased by 16383. Normal numbers only.
+// From the 80-bit pattern: the significand with its explicit integer bit,
+// then 15 bits of exponent biased by 16383. Normal numbers only.
 Binaer Zerlegt(Extended Betrag) {
-  unsigned char Bits[sizeof(Extended)];
-  std::memcpy(Bits, &Betrag, sizeof Bits);
-  std::uint64_t Mantisse = 0;
-  std::memcpy(&Mantisse, Bits, sizeof Mantisse);
-  const int Exponent = (Bits[8] | (Bits[9] << 8)) & 0x7FFF;
-  return {Mantisse, Exponent - 16383 - 63};
+  const ExtendedBits B = Bits(Betrag);
+  const int Exponent = B.VorzeichenExponent & 0x7FFF;
+  return {B.Mantisse, Exponent - 16383 - 63};
 }
+
+// 0.01, the nearest extended below which the digits take the general way.
+constexpr Extended EinHundertstel = AusBits({0x3FF8, 0xA3D70A3D70A3D70A});
 
 // "00" "01" .. "99": two digits per division.
 constexpr auto Ziffernpaare = [] {
@@ -90,9 +93,9 @@ std::optional<U128> Skaliert(Binaer B, int q) {
 }  // namespace
 
 std::optional<TDezimalZiffern> GanzzahligeZiffern(Extended Wert) {
-  const Extended Betrag = std::fabs(Wert);
-  if (!(Betrag >= 0.01L) || !std::isfinite(Betrag)) return std::nullopt;
-  const Binaer B = Zerlegt(Betrag);
+  const Extended Absolut = Betrag(Wert);
+  if (!(Absolut >= EinHundertstel) || !IstEndlich(Absolut)) return std::nullopt;
+  const Binaer B = Zerlegt(Absolut);
 
   // With 2^(e-1) <= |Wert| < 2^e, the decimal exponent E is
   // floor((e-1) log10 2) + 1 or one more; a scaled value above 10^18 says it
@@ -113,9 +116,15 @@ std::optional<TDezimalZiffern> GanzzahligeZiffern(Extended Wert) {
   }
 
   TDezimalZiffern Ergebnis;
-  Ergebnis.Negativ = std::signbit(Wert);
+  Ergebnis.Negativ = Negativ(Wert);
   Ergebnis.Exponent = E;
   for (std::size_t i = Ergebnis.Ziffern.size(); i > 0; i -= 2, Ziffern /= 100)
     std::memcpy(&Ergebnis.Ziffern[i - 2], &Ziffernpaare[2 * (Ziffern % 100)], 2);
   return Ergebnis;
 }
+
+#else
+
+std::optional<TDezimalZiffern> GanzzahligeZiffern(Extended) { return std::nullopt; }
+
+#endif

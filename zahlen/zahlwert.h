@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/extended.h"
+#include "zahlen/extended.h"
 
 // Text to real, independent of the process locale. Accepted: leading and
 // trailing blanks (space only), an optional sign, digits with an optional

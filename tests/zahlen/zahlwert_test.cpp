@@ -1,4 +1,4 @@
-#include "calc/zahlwert.h"
+#include "zahlen/zahlwert.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 
 namespace {
 

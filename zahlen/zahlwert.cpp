@@ -1,15 +1,11 @@
-#include "calc/zahlwert.h"
+#include "zahlen/zahlwert.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <cmath>
-#include <new>
 #include <optional>
 #include <string_view>
 
-#include "calc/fehler.h"
-#include "calc/kurzer_zahlwert.h"
+#include "zahlen/fehler.h"
+#include "zahlen/exakter_zahlwert.h"
+#include "zahlen/kurzer_zahlwert.h"
 
 namespace {
 
@@ -42,9 +38,9 @@ std::string_view VorzeichenLesen(std::string_view& Text) {
   return Vorzeichen;
 }
 
-// Checks the number form and rewrites it for strtold in the "C" locale:
+// Checks the number form and rewrites it in the "C" form that the readers take:
 //   " -1,5e2 " -> "-01.5e2"   ",5" -> "0.5"   "," -> "0."   "3.0" -> nothing
-// The "0" in front keeps a lone comma a number for strtold.
+// The "0" in front keeps a lone comma a number.
 std::optional<std::string> CZahlText(std::string_view Text) {
   Text = OhneRandLeerzeichen(Text);
   std::string Ergebnis(VorzeichenLesen(Text));
@@ -70,17 +66,6 @@ std::optional<std::string> CZahlText(std::string_view Text) {
   return Ergebnis;
 }
 
-// The "C" locale, created once: its '.' is the decimal point whatever
-// locale the process runs under.
-locale_t CLocale() {
-  static const locale_t Locale = [] {
-    const locale_t Neu = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-    if (Neu == locale_t{}) throw std::bad_alloc();
-    return Neu;
-  }();
-  return Locale;
-}
-
 }  // namespace
 
 Extended ZahlWert(const std::string& Text) {
@@ -89,13 +74,10 @@ Extended ZahlWert(const std::string& Text) {
   // Short texts, as typed into the window, need no general conversion.
   if (const std::optional<Extended> Kurz = KurzerZahlWert(*CText)) return *Kurz;
 
-  // strtold_l rounds correctly at any length and, unlike std::from_chars of
-  // this compiler, keeps an underflow as a subnormal or zero.
-  char* Ende = nullptr;
-  const Extended Wert = strtold_l(CText->c_str(), &Ende, CLocale());
-  if (Ende != CText->c_str() + CText->size() || std::isinf(Wert))
-    throw TRechenFehler(MeldungKeinFliesskommawert(Text));
-  return Wert;
+  // Any other length or exponent: exact big-integer arithmetic.
+  const std::optional<Extended> Wert = ExakterZahlWert(*CText);
+  if (!Wert) throw TRechenFehler(MeldungKeinFliesskommawert(Text));
+  return *Wert;
 }
 
 std::int32_t GanzzahlWert(const std::string& Text) {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/dezimalziffern.h"
-#include "calc/ganzzahl_ziffern.h"
+#include "zahlen/dezimalziffern.h"
+#include "zahlen/ganzzahl_ziffern.h"
 
 namespace {
 

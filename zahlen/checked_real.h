@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cmath>
-
-#include "calc/extended.h"
-#include "calc/fehler.h"
+#include "zahlen/extended.h"
+#include "zahlen/fehler.h"
 
 // An Extended whose arithmetic reports the three floating-point errors at the
 // operation that causes them, as explicit checks on the values: status flags
@@ -12,7 +10,8 @@
 // overflow. Underflow and inexact results are not errors.
 class CheckedReal {
  public:
-  CheckedReal(Extended v = 0) : value_(v) {}  // NOLINT: implicit on purpose
+  CheckedReal(Extended v = Extended(0)) : value_(v) {}  // NOLINT: implicit on purpose
+  CheckedReal(int v) : value_(v) {}                     // NOLINT: the formulas' small integer factors
   Extended value() const { return value_; }
 
   friend CheckedReal operator+(CheckedReal a, CheckedReal b) { return Finite(a.value_ + b.value_); }
@@ -30,8 +29,8 @@ class CheckedReal {
 
  private:
   static CheckedReal Finite(Extended v) {
-    if (std::isnan(v)) throw TRechenFehler(MeldungUngueltigeOperation);
-    if (std::isinf(v)) throw TRechenFehler(MeldungUeberlauf);
+    if (IstNaN(v)) throw TRechenFehler(MeldungUngueltigeOperation);
+    if (IstUnendlich(v)) throw TRechenFehler(MeldungUeberlauf);
     return CheckedReal(v);
   }
 
@@ -41,5 +40,5 @@ class CheckedReal {
 // The square root; a negative radicand is an invalid operation.
 inline CheckedReal Wurzel(CheckedReal x) {
   if (x.value() < 0) throw TRechenFehler(MeldungUngueltigeOperation);
-  return CheckedReal(std::sqrt(x.value()));
+  return CheckedReal(Quadratwurzel(x.value()));
 }

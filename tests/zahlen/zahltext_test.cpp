@@ -1,4 +1,4 @@
-#include "calc/zahltext.h"
+#include "zahlen/zahltext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/fehler.h"
+#include "zahlen/fehler.h"
 
 std::string MeldungKeinFliesskommawert(const std::string& Text) {
   return "'" + Text + "' ist kein gültiger Fließkommawert";

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/fehler.h"
-#include "calc/zahlwert.h"
+#include "zahlen/fehler.h"
+#include "zahlen/zahlwert.h"
 
 // Inputs the fuzzers found, kept so the faults stay fixed.
 namespace {

@@ -1,39 +1,51 @@
-#include "calc/zahltext.h"
+#include "zahlen/zahltext.h"
 
-#include <cmath>
 #include <cstddef>
+#include <stdexcept>
 
-#include "calc/dezimalziffern.h"
+#include "zahlen/dezimalziffern.h"
 
 namespace {
 
 constexpr int GueltigeStellen = 15;
 constexpr int Dezimalen = 3;
-constexpr Extended GitterGrenze = 1e18L;  // exact in the 64-bit significand
+constexpr Extended GitterGrenze = Dyadisch(1'000'000'000'000'000'000, 0);  // 10^18
 
 // Never reached by a calculation, which raises an error first; written so
 // that a stray value cannot crash the report.
 std::string NichtEndlichText(Extended Wert) {
-  if (std::isnan(Wert)) return "NAN";
+  if (IstNaN(Wert)) return "NAN";
   return Wert < 0 ? "-INF" : "INF";
 }
 
 // Digits and texts are short: at most 22 digits ("0.###" of 18 digits below
 // 10^18) and 24 characters ("-0,000" and 15 digits, "-d,ddddddddddddddE-4951").
 // Building them in place spares the allocations of many small strings, which
-// took most of a calculation's time.
+// took most of a calculation's time. Every write is checked against the
+// buffer, so a digit count gone wrong can never write past it.
 struct Ziffernfolge {
-  char Z[24];
+  static constexpr int Platz = 32;
+  char Z[Platz];
   int n = 0;
 
-  void Anhaengen(char c) { Z[n++] = c; }
+  void Anhaengen(char c) {
+    Pruefen(1);
+    Z[n++] = c;
+  }
   void Anhaengen(const char* Von, int Anzahl) {
+    Pruefen(Anzahl);
     for (int i = 0; i < Anzahl; ++i) Z[n++] = Von[i];
   }
   void Nullen(int Anzahl) {
+    Pruefen(Anzahl);
     for (int i = 0; i < Anzahl; ++i) Z[n++] = '0';
   }
   std::string Text() const { return std::string(Z, static_cast<std::size_t>(n)); }
+
+ private:
+  void Pruefen(int Anzahl) const {
+    if (Anzahl < 0 || Anzahl > Platz - n) throw std::length_error("Ziffernfolge: number text too long");
+  }
 };
 
 // Rounds the digit string, read as an integer, half away from zero on the
@@ -123,7 +135,7 @@ Ziffernfolge Tausendstel(const TDezimalZiffern& Entwicklung) {
 }  // namespace
 
 std::string ZahlText(Extended Wert) {
-  if (!std::isfinite(Wert)) return NichtEndlichText(Wert);
+  if (!IstEndlich(Wert)) return NichtEndlichText(Wert);
   if (Wert == 0) return "0";
 
   const TDezimalZiffern Entwicklung = DezimalZiffern(Wert);
@@ -144,8 +156,8 @@ std::string ZahlText(Extended Wert) {
 }
 
 std::string GitterZahlText(Extended Wert) {
-  if (!std::isfinite(Wert)) return NichtEndlichText(Wert);
-  if (std::fabs(Wert) >= GitterGrenze) return ZahlText(Wert);
+  if (!IstEndlich(Wert)) return NichtEndlichText(Wert);
+  if (Betrag(Wert) >= GitterGrenze) return ZahlText(Wert);
 
   const TDezimalZiffern Entwicklung = DezimalZiffern(Wert);
   Ziffernfolge Ziffern = Tausendstel(Entwicklung);

@@ -1,4 +1,4 @@
-#include "calc/kurzer_zahlwert.h"
+#include "zahlen/kurzer_zahlwert.h"
 
 #include <array>
 #include <cstdint>
@@ -8,12 +8,13 @@ namespace {
 constexpr int GroessteZiffernzahl = 19;  // 10^19 - 1 < 2^64
 constexpr int GroessterExponent = 27;    // 5^27 < 2^64: 10^27 is an exact extended
 
+// 10^k = 5^k x 2^k, built from integers.
 constexpr auto Zehnerpotenzen = [] {
   std::array<Extended, GroessterExponent + 1> p{};
-  Extended x = 1;
-  for (Extended& Potenz : p) {
-    Potenz = x;
-    x *= 10;
+  std::int64_t Fuenferpotenz = 1;
+  for (int k = 0; k <= GroessterExponent; ++k) {
+    p[static_cast<std::size_t>(k)] = Dyadisch(Fuenferpotenz, k);
+    if (k < GroessterExponent) Fuenferpotenz *= 5;
   }
   return p;
 }();
