@@ -15,11 +15,15 @@
 #include "zahlen/zahltext.h"
 #include "tables/tabellen.h"
 #include "tests/support/beispiel_ergebnisse.h"
+#include "tests/support/extended_werte.h"
 #include "tests/support/recording_output.h"
 
 namespace {
 
-constexpr double AufgabeZielNs = 5000;  // one example task, report and grid included
+// One example task, report and grid included: 5 us native, 50 us with the
+// software extended type.
+constexpr double AufgabeZielNs = STRANGWERK_X87_EXTENDED ? 5000 : 50000;
+constexpr const char* AufgabeZiel = STRANGWERK_X87_EXTENDED ? "<= 5 us" : "<= 50 us (software extended)";
 
 // Keeps every text as the window would: the report lines in order, the grid
 // cells by column and row.
@@ -51,8 +55,14 @@ void Aufgabe(benchmark::State& State, const TBeispielAufgabe* A) {
 
 // Values as the report shows them: results of the example tasks, small and
 // large magnitudes, both notations.
-constexpr std::array<Extended, 8> Werte = {
-    2.38095238095238095L, 126.285714285714286L, 24, 2.0L / 3, 1e-5L, 1e15L, -0.0004L, 6928.203230275509L};
+const std::array<Extended, 8> Werte = {Dez("2.38095238095238095"),
+                                       Dez("126.285714285714286"),
+                                       24,
+                                       Extended(2) / 3,
+                                       Dez("1e-5"),
+                                       Dez("1e15"),
+                                       Dez("-0.0004"),
+                                       Dez("6928.203230275509")};
 
 template <std::string (*Format)(Extended)>
 void ProAufruf(benchmark::State& State) {
@@ -75,7 +85,7 @@ int main(int argc, char** argv) {
   for (const TBeispielAufgabe& A : BeispielAufgaben) {
     const std::string Name = std::string("Berechnen/") + A.Button;
     benchmark::RegisterBenchmark(Name.c_str(), Aufgabe<TextAusgabe>, &A)->Unit(benchmark::kMicrosecond);
-    Reporter.SetGoal(Name, {AufgabeZielNs, "<= 5 us"});
+    Reporter.SetGoal(Name, {AufgabeZielNs, AufgabeZiel});
   }
   for (const TBeispielAufgabe& A : BeispielAufgaben) {
     const std::string Name = std::string("MitAufrufprotokoll/") + A.Button;

@@ -233,7 +233,7 @@ TEST_F(Berechnung, InputPhaseWritesTheStateBeforeItFails) {
   EXPECT_EQ(zustand.Stromart, 1);
   EXPECT_EQ(zustand.VerlegungsArt, 4);
   EXPECT_EQ(zustand.TempFaktor, TemperaturFaktor(30));
-  EXPECT_EQ(zustand.VerlustProzent, 2.5L);
+  EXPECT_EQ(zustand.VerlustProzent, Dyadisch(5, -1));
 }
 
 TEST_F(Berechnung, RowsAreReadInOrderAndOnlyUpToAnzahl) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "zahlen/dezimalziffern.h"
 #include "zahlen/ganzzahl_ziffern.h"
+#include "tests/support/extended_werte.h"
 
 namespace {
 
@@ -20,15 +20,15 @@ struct ZiffernFall {
 
 // Exact binary values whose 19th digit decides, worked by hand.
 const ZiffernFall Faelle[] = {
-    {"TieStaysEven", 123456789012345678.5L, "123456789012345678", 18},
-    {"TieRoundsUpToEven", 123456789012345677.5L, "123456789012345678", 18},
-    {"IntegerTieStaysEven", 1000000000000000005.0L, "100000000000000000", 19},
-    {"IntegerTieRoundsUp", 1000000000000000015.0L, "100000000000000002", 19},
-    {"TieCarriesIntoNewDigit", 999999999999999999.5L, "100000000000000000", 19},
-    {"TwoToThe126", std::ldexp(1.0L, 126), "850705917302346159", 38},
-    {"SmallestCovered", 0.01L, "100000000000000000", -1},
-    {"ReportValue", 6.9L, "690000000000000000", 1},
-    {"Negative", -0.25L, "250000000000000000", 0},
+    {"TieStaysEven", Dez("123456789012345678.5"), "123456789012345678", 18},
+    {"TieRoundsUpToEven", Dez("123456789012345677.5"), "123456789012345678", 18},
+    {"IntegerTieStaysEven", Dez("1000000000000000005.0"), "100000000000000000", 19},
+    {"IntegerTieRoundsUp", Dez("1000000000000000015.0"), "100000000000000002", 19},
+    {"TieCarriesIntoNewDigit", Dez("999999999999999999.5"), "100000000000000000", 19},
+    {"TwoToThe126", Dyadisch(1, 126), "850705917302346159", 38},
+    {"SmallestCovered", Dez("0.01"), "100000000000000000", -1},
+    {"ReportValue", Dez("6.9"), "690000000000000000", 1},
+    {"Negative", -Dez("0.25"), "250000000000000000", 0},
 };
 
 TEST(GanzzahligeZiffern, RoundsTheExactValueToEighteenDigits) {
@@ -47,8 +47,8 @@ TEST(GanzzahligeZiffern, RoundsTheExactValueToEighteenDigits) {
 }
 
 TEST(GanzzahligeZiffern, LeavesZeroAndTheOuterRangesToTheGeneralWay) {
-  for (const Extended Wert : {0.0L, -0.0L, 0.0099L, std::ldexp(1.0L, 127), -1e300L}) {
-    SCOPED_TRACE(static_cast<double>(Wert));
+  for (const Extended Wert : {Extended(0), -Extended(0), Dez("0.0099"), Dyadisch(1, 127), -Dez("1e300")}) {
+    SCOPED_TRACE(Anzeige(Wert));
     EXPECT_FALSE(GanzzahligeZiffern(Wert).has_value());
   }
 }

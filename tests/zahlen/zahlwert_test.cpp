@@ -8,10 +8,9 @@
 #include <string>
 
 #include "zahlen/fehler.h"
+#include "tests/support/extended_werte.h"
 
 namespace {
-
-using Grenzen = std::numeric_limits<Extended>;
 
 // The message of the TRechenFehler that Aufruf raises, or a marker if none.
 std::string Meldung(const std::function<void()>& Aufruf) {
@@ -39,25 +38,25 @@ struct TGueltigerText {
 TEST(ZahlWert, LiestJedeErlaubteForm) {
   const TGueltigerText Faelle[] = {
       {"3,0", 3},
-      {",5", 0.5L},
+      {",5", Dyadisch(1, -1)},
       {"5,", 5},
       {",", 0},
       {" -1e2 ", -100},
       {"+7", 7},
       {"007", 7},
-      {"6,9", 6.9L},
+      {"6,9", AusBits({0x4001, 0xDCCCCCCCCCCCCCCD})},
       {"1E+2", 100},
-      {"2,5e-1", 0.25L},
+      {"2,5e-1", Dyadisch(1, -2)},
       {"1,5E3", 1500},
       {",5e1", 5},
       {",E3", 0},
       {"   12", 12},
       {"12   ", 12},
-      {"0,1", 0.1L},
+      {"0,1", AusBits({0x3FFB, 0xCCCCCCCCCCCCCCCD})},
       {"1E0", 1},
-      {"1e-000002", 0.01L},
-      {"-0,0001", -0.0001L},
-      {"3,14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+      {"1e-000002", AusBits({0x3FF8, 0xA3D70A3D70A3D70A})},
+      {"-0,0001", AusBits({0xBFF1, 0xD1B71758E219652C})},
+      {"3,14159265358979323846264338327950288", AusBits({0x4000, 0xC90FDAA22168C235})},
   };
   for (const auto& Fall : Faelle) {
     SCOPED_TRACE(std::string("Text \"") + Fall.Text + "\"");
@@ -66,9 +65,9 @@ TEST(ZahlWert, LiestJedeErlaubteForm) {
 }
 
 TEST(ZahlWert, BehaeltDasVorzeichenDerNull) {
-  EXPECT_TRUE(std::signbit(ZahlWert("-0")));
-  EXPECT_TRUE(std::signbit(ZahlWert("-,")));
-  EXPECT_FALSE(std::signbit(ZahlWert("0")));
+  EXPECT_TRUE(Negativ(ZahlWert("-0")));
+  EXPECT_TRUE(Negativ(ZahlWert("-,")));
+  EXPECT_FALSE(Negativ(ZahlWert("0")));
 }
 
 TEST(ZahlWert, LehntJedeAndereFormAbMitDemGanzenText) {
@@ -96,18 +95,18 @@ TEST(ZahlWert, UeberlaufIstEinFehler) {
   EXPECT_EQ(Meldung([] { ZahlWert("1E99999999999999999999"); }),
             KeinFliesskommawert("1E99999999999999999999"));
   // The largest finite value, 1.18973149535723176502e4932, still converts.
-  EXPECT_EQ(ZahlWert("1,18973149535723176502E4932"), Grenzen::max());
+  EXPECT_EQ(ZahlWert("1,18973149535723176502E4932"), grenzen::Max);
 }
 
 TEST(ZahlWert, UnterlaufGibtSubnormaleZahlOderNull) {
   // 1e-4950 is 2.74 times the smallest subnormal 2^-16445 = 3.645e-4951.
   const Extended Winzig = ZahlWert("1E-4950");
-  EXPECT_EQ(Winzig, 3 * Grenzen::denorm_min());
-  EXPECT_EQ(std::fpclassify(Winzig), FP_SUBNORMAL);
+  EXPECT_EQ(Winzig, 3 * grenzen::DenormMin);
+  EXPECT_EQ(Bits(Winzig).VorzeichenExponent, 0);  // subnormal
 
   EXPECT_EQ(ZahlWert("1E-5000"), 0);
-  EXPECT_FALSE(std::signbit(ZahlWert("1E-5000")));
-  EXPECT_TRUE(std::signbit(ZahlWert("-1E-5000")));
+  EXPECT_FALSE(Negativ(ZahlWert("1E-5000")));
+  EXPECT_TRUE(Negativ(ZahlWert("-1E-5000")));
   EXPECT_EQ(ZahlWert("1E-99999999999999999999"), 0);
   EXPECT_EQ(ZahlWert("0E99999999999999999999"), 0);
 }
@@ -117,7 +116,7 @@ TEST(ZahlWert, RundetKorrektAufDenNaechstenWert) {
   // even significand, anything beyond goes up.
   const std::string Mitte = "1,0000000000000000000542101086242752217003726400434970855712890625";
   EXPECT_EQ(ZahlWert(Mitte), 1);
-  EXPECT_EQ(ZahlWert(Mitte + "1"), 1 + Grenzen::epsilon());
+  EXPECT_EQ(ZahlWert(Mitte + "1"), 1 + grenzen::Epsilon);
   EXPECT_EQ(ZahlWert("1,0000000000000000000542101086242752217003726400434970855712890624"), 1);
 }
 
@@ -125,7 +124,7 @@ TEST(ZahlWert, LangeTexte) {
   const std::string Nullen(9999, '0');
   EXPECT_EQ(ZahlWert("0," + Nullen + "1E10000"), 1);
   EXPECT_EQ(ZahlWert("1" + Nullen + "E-9999"), 1);
-  EXPECT_EQ(ZahlWert("," + std::string(10000, '3')), 1.0L / 3);
+  EXPECT_EQ(ZahlWert("," + std::string(10000, '3')), Extended(1) / 3);
   EXPECT_EQ(ZahlWert(std::string(1000, ' ') + "2" + std::string(1000, ' ')), 2);
   // 10^10000 is far beyond the format, written in digits alone.
   const std::string Riesig = "1" + std::string(10000, '0');
