@@ -7,19 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <random>
 
 #include "bench/goal_reporter.h"
+#include "tests/support/x87_muster.h"
 #include "zahlen/soft_extended.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define X87_NATIV 1
-#else
-#define X87_NATIV 0
-#endif
 
 namespace {
 
@@ -44,15 +37,10 @@ SoftExtended Aus<SoftExtended>(ExtendedBits b) {
   return SoftExtended::AusBits(b);
 }
 
-#if X87_NATIV
+#if STRANGWERK_X87_REFERENZ
 template <>
 long double Aus<long double>(ExtendedBits b) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &b.Mantisse, 8);
-  std::memcpy(bytes + 8, &b.VorzeichenExponent, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
+  return X87Wert(b);
 }
 long double Wurzel(long double x) { return std::sqrt(x); }
 #endif
@@ -125,7 +113,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   GoalReporter Reporter;
   Registrieren<SoftExtended>(Reporter, "SoftExtended");
-#if X87_NATIV
+#if STRANGWERK_X87_REFERENZ
   Registrieren<long double>(Reporter, "long double");
 #endif
   benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -1,8 +1,12 @@
 #include "zahlen/soft_extended.h"
 
+#include <type_traits>
+
 // The operations are constexpr and live in the headers, so that tables can be
 // constant data. Here the compiler proves a few hand-checked cases at build
 // time, on every platform.
+static_assert(std::is_trivially_copyable_v<SoftExtended>, "a value, copied like a built-in number");
+
 namespace {
 
 using soft_extended::Bias;

@@ -126,7 +126,8 @@ constexpr ExtendedBits FromInteger(bool negative, std::uint64_t magnitude) {
   return Pack(negative, Bias + 63 - shift, magnitude << shift);
 }
 
-// a + (±b) for finite nonzero operands, bSign the sign b enters the sum with.
+// a + (±b) for finite nonzero operands, bSign the sign b enters the sum with,
+// rounded once by RoundPack (a sum can overflow; a subnormal sum is exact).
 // The smaller operand is aligned in 128 bits with the bits beyond them jammed:
 // 64 guard bits keep every rounding decision exact, also for alignment shifts
 // of 65 and more, and after cancellation the result is normalised exactly.
@@ -167,7 +168,8 @@ constexpr ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool bSign) {
 constexpr ExtendedBits Add(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, SignOf(b)); }
 constexpr ExtendedBits Subtract(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, !SignOf(b)); }
 
-// a · b: the exact 128-bit product of the significands, rounded once.
+// a · b: the exact 128-bit product of the significands, rounded once by
+// RoundPack, onto the subnormal grid or to infinity where it leaves the range.
 constexpr ExtendedBits Multiply(ExtendedBits aBits, ExtendedBits bBits) {
   if (IsNaN(aBits) || IsNaN(bBits)) return PropagateNaN(aBits, bBits);
   const bool sign = SignOf(aBits) != SignOf(bBits);
@@ -188,6 +190,7 @@ constexpr ExtendedBits Multiply(ExtendedBits aBits, ExtendedBits bBits) {
 // remainder, compared with half the divisor, stands in for the bits below it
 // (more than half, exactly half, less than half but not zero, zero), which is
 // all that rounding, also after a shift onto the subnormal grid, needs.
+// Rounded once by RoundPack, like the product.
 constexpr ExtendedBits Divide(ExtendedBits aBits, ExtendedBits bBits) {
   if (IsNaN(aBits) || IsNaN(bBits)) return PropagateNaN(aBits, bBits);
   const bool sign = SignOf(aBits) != SignOf(bBits);

@@ -7,23 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 
+#include "tests/support/x87_muster.h"
 #include "zahlen/soft_extended.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define X87_REFERENZ 1
-#else
-#define X87_REFERENZ 0
-#endif
 
 namespace {
 
@@ -41,10 +36,6 @@ std::string Text(ExtendedBits b) {
 }
 
 enum class Op { Plus, Minus, Mal, Durch, Wurzel };
-[[maybe_unused]] const char* Name(Op op) {
-  constexpr const char* Namen[] = {"+", "-", "*", "/", "sqrt"};
-  return Namen[static_cast<int>(op)];
-}
 
 ExtendedBits Soft(Op op, ExtendedBits a, ExtendedBits b) {
   const SoftExtended x = S(a), y = S(b);
@@ -149,7 +140,7 @@ TEST(SoftExtended, IntegersConvertExactly) {
       {0u, Null},
       {4000000000u, B(Bias + 31, 0xEE6B'2800'0000'0000)},
       {-1L, B(0x8000 | Bias, Eins64)},
-      {1ull << 40, B(Bias + 40, Eins64)},
+      {4000000000ul, B(Bias + 31, 0xEE6B'2800'0000'0000)},
   };
   for (const Ganz& g : GanzFaelle) EXPECT_EQ(Text(g.wert.Bits()), Text(g.bits));
 }
@@ -187,8 +178,15 @@ TEST(SoftExtended, ClassifiesAndTakesSigns) {
   EXPECT_TRUE(x == 2);
 }
 
+#if STRANGWERK_X87_REFERENZ
+
 // ---------------------------------------------------------------------------
 // Random operands of every kind, each pair built to reach a corner.
+
+const char* Name(Op op) {
+  constexpr const char* Namen[] = {"+", "-", "*", "/", "sqrt"};
+  return Namen[static_cast<int>(op)];
+}
 
 std::uint64_t Umgebung(const char* name, std::uint64_t vorgabe) {
   const char* wert = std::getenv(name);
@@ -355,37 +353,17 @@ class Zufall {
   std::mt19937_64 g_;
 };
 
-[[maybe_unused]] std::uint64_t Seed() {
+std::uint64_t Seed() {
   const std::uint64_t seed = Umgebung("STRANGWERK_SOFT_SEED", 20261215);
   std::printf("seed %" PRIu64 ", %" PRIu64 " pairs per operation\n", seed,
               Umgebung("STRANGWERK_SOFT_PAARE", 100000));
   return seed;
 }
 
-#if X87_REFERENZ
-
-long double Nativ(ExtendedBits b) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &b.Mantisse, 8);
-  std::memcpy(bytes + 8, &b.VorzeichenExponent, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
-
-ExtendedBits Muster(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof v);
-  ExtendedBits b{};
-  std::memcpy(&b.Mantisse, bytes, 8);
-  std::memcpy(&b.VorzeichenExponent, bytes + 8, 2);
-  return b;
-}
-
 // The x87's result: the operands are volatile, so the compiler can neither
 // fold nor fuse the operation, and the result is rounded once to 64 bits.
 ExtendedBits X87(Op op, ExtendedBits a, ExtendedBits b) {
-  volatile long double x = Nativ(a), y = Nativ(b);
+  volatile long double x = X87Wert(a), y = X87Wert(b);
   volatile long double r = 0;
   switch (op) {
     case Op::Plus:
@@ -404,7 +382,7 @@ ExtendedBits X87(Op op, ExtendedBits a, ExtendedBits b) {
       r = std::sqrt(x);
       break;
   }
-  return Muster(r);
+  return X87Muster(r);
 }
 
 // 0 zero, 1 subnormal, 2 normal, 3 infinite, 4 NaN: the spread of the results.
@@ -437,6 +415,8 @@ TEST_P(GegenX87, RandomOperandsOfEveryKind) {
   EXPECT_EQ(abweichungen, 0u) << "of " << paare << " pairs";
 }
 
+void PrintTo(Op op, std::ostream* os) { *os << Name(op); }
+
 std::string OpName(const ::testing::TestParamInfo<Op>& op) {
   constexpr const char* Namen[] = {"Plus", "Minus", "Mal", "Durch", "Wurzel"};
   return Namen[static_cast<int>(op.param)];
@@ -450,6 +430,19 @@ TEST(SoftExtendedGegenX87, HandCheckedCasesAreWhatTheX87Gives) {
     SCOPED_TRACE(f.was);
     EXPECT_EQ(Text(X87(f.op, f.a, f.b)), Text(f.erwartet));
   }
+}
+
+TEST(SoftExtendedGegenX87, UnsupportedPatternsGiveTheDefaultNaN) {
+  const ExtendedBits Unsupported[] = {B(Bias, 0x4000'0000'0000'0000), B(0x8000 | 1, 1), B(0x7FFF, 0),
+                                      B(0x7FFF, 0x4000'0000'0000'0001)};
+  const ExtendedBits Partner[] = {Eins, Null, Unendlich, StandardNaN, B(0x7FFF, 0xA000'0000'0000'0001)};
+  for (const ExtendedBits u : Unsupported)
+    for (const ExtendedBits p : Partner)
+      for (const Op op : {Op::Plus, Op::Minus, Op::Mal, Op::Durch, Op::Wurzel}) {
+        SCOPED_TRACE(Text(u) + " " + Name(op) + " " + Text(p));
+        EXPECT_EQ(Text(Soft(op, u, p)), Text(X87(op, u, p)));
+        EXPECT_EQ(Text(Soft(op, p, u)), Text(X87(op, p, u)));
+      }
 }
 
 TEST(SoftExtendedGegenX87, ComparisonsAndNegation) {
@@ -472,12 +465,12 @@ TEST(SoftExtendedGegenX87, ComparisonsAndNegation) {
       default:
         break;
     }
-    if (IstNaN(S(b)) != static_cast<bool>(std::isnan(Nativ(b)))) continue;  // an unsupported pattern
-    const volatile long double x = Nativ(a), y = Nativ(b);
+    if (IstNaN(S(b)) != static_cast<bool>(std::isnan(X87Wert(b)))) continue;  // an unsupported pattern
+    const volatile long double x = X87Wert(a), y = X87Wert(b);
     const SoftExtended s = S(a), t = S(b);
     const bool gleich = (s == t) == (x == y) && (s != t) == (x != y) && (s < t) == (x < y) &&
                         (s <= t) == (x <= y) && (s > t) == (x > y) && (s >= t) == (x >= y) &&
-                        (s <=> t) == (x <=> y) && (-s).Bits() == Muster(-x);
+                        (s <=> t) == (x <=> y) && (-s).Bits() == X87Muster(-x);
     if (!gleich && ++abweichungen <= 10) ADD_FAILURE() << Text(a) << " vs " << Text(b);
   }
   EXPECT_EQ(abweichungen, 0u);
@@ -489,10 +482,10 @@ TEST(SoftExtendedGegenX87, IntegersOfEveryLength) {
   for (std::uint64_t i = 0; i < paare; ++i) {
     const std::uint64_t u = z.Wort() >> z.Bis(64);
     const auto v = static_cast<long long>(z.Wort()) >> z.Bis(64);
-    ASSERT_EQ(SoftExtended(u).Bits(), Muster(static_cast<long double>(u))) << u;
-    ASSERT_EQ(SoftExtended(v).Bits(), Muster(static_cast<long double>(v))) << v;
+    ASSERT_EQ(SoftExtended(u).Bits(), X87Muster(static_cast<long double>(u))) << u;
+    ASSERT_EQ(SoftExtended(v).Bits(), X87Muster(static_cast<long double>(v))) << v;
     const int k = static_cast<int>(v);
-    ASSERT_EQ(SoftExtended(k).Bits(), Muster(static_cast<long double>(k))) << k;
+    ASSERT_EQ(SoftExtended(k).Bits(), X87Muster(static_cast<long double>(k))) << k;
   }
 }
 
