@@ -1,8 +1,9 @@
 // Writes the core's visible results to one text file, so that builds for
 // different processors and with either 80-bit backend can be compared byte
 // for byte: the fourteen example tasks, seeded random calculations (valid and
-// invalid inputs, both loss modes, every installation method) and number
-// texts of computed values. The random inputs are texts and small integers
+// invalid inputs, both loss modes, every installation method), number texts
+// of computed values and of random 80-bit patterns, and the patterns that
+// random decimal texts convert to. The random inputs are texts and small integers
 // from a generator of our own, so every platform computes the same inputs.
 //
 //   core_transcript <file>
@@ -12,12 +13,16 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
 #include "calc/berechnung.h"
 #include "calc/zahltext.h"
 #include "tables/tabellen.h"
+#include "zahlen/extended.h"
+#include "zahlen/fehler.h"
+#include "zahlen/zahlwert.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"
 
@@ -25,6 +30,8 @@ namespace {
 
 constexpr int ZufallsRechnungen = 600;
 constexpr int ZufallsZahltexte = 600;
+constexpr int ZufallsBitmuster = 1000;
+constexpr int ZufallsDezimaltexte = 1000;
 
 // SplitMix64: fully defined by its few lines, unlike the distributions of
 // <random>, whose results may differ between standard libraries.
@@ -70,7 +77,10 @@ std::string ZahlEingabe(Zufall& Z, int GanzBis, int Nachkommastellen) {
 std::string CosPhiEingabe(Zufall& Z) {
   if (Z.Selten(25)) return Sonderfaelle[Z.Bis(static_cast<int>(std::size(Sonderfaelle)))];
   if (Z.Selten(8)) return "1";
-  return "0," + std::to_string(10 + Z.Bis(90)) + (Z.Selten(2) ? std::to_string(Z.Bis(10)) : "");
+  // One draw per statement: the operands of + may be evaluated in any order.
+  std::string Text = "0," + std::to_string(10 + Z.Bis(90));
+  if (Z.Selten(2)) Text += std::to_string(Z.Bis(10));
+  return Text;
 }
 
 std::string TemperaturEingabe(Zufall& Z) {
@@ -157,6 +167,74 @@ void ZahltexteSchreiben(std::ostream& Aus) {
   }
 }
 
+std::string Hex(ExtendedBits B) {
+  std::ostringstream Text;
+  Text << std::hex << std::setfill('0') << std::setw(4) << B.VorzeichenExponent << ':' << std::setw(16)
+       << B.Mantisse;
+  return Text.str();
+}
+
+// Finite patterns of every kind: ordinary magnitudes, the outer exponents and
+// subnormals; the integer bit set exactly where the format requires it.
+void BitmusterSchreiben(std::ostream& Aus) {
+  Aus << "== Bitmuster\n";
+  Zufall Z(16383);
+  for (int n = 0; n < ZufallsBitmuster; ++n) {
+    int Exponent = 0;
+    switch (Z.Bis(4)) {
+      case 0:
+        Exponent = 16383 - 70 + Z.Bis(140);  // where the report switches notation
+        break;
+      case 1:
+        Exponent = 1 + Z.Bis(0x7FFE);
+        break;
+      case 2:
+        Exponent = Z.Selten(2) ? 1 + Z.Bis(70) : 0x7FFE - Z.Bis(70);
+        break;
+      default:
+        Exponent = 16383 - 10 + Z.Bis(20);
+        break;
+    }
+    const bool Subnormal = Z.Selten(20);
+    std::uint64_t Mantisse = Z.Naechste() >> Z.Bis(Z.Selten(3) ? 64 : 4);
+    if (Subnormal) {
+      Exponent = 0;
+      Mantisse &= ~(std::uint64_t{1} << 63);
+    } else {
+      Mantisse |= std::uint64_t{1} << 63;
+    }
+    const ExtendedBits B{static_cast<std::uint16_t>((Z.Selten(2) ? 0x8000 : 0) | Exponent), Mantisse};
+    const Extended Wert = AusBits(B);
+    Aus << Hex(B) << ": " << ZahlText(Wert) << " | " << GitterZahlText(Wert) << '\n';
+  }
+}
+
+// Decimal texts of up to 30 digits with exponents over the whole range and
+// beyond, read as the input fields read them.
+void DezimaltexteSchreiben(std::ostream& Aus) {
+  Aus << "== Dezimaltexte\n";
+  Zufall Z(4951);
+  for (int n = 0; n < ZufallsDezimaltexte; ++n) {
+    std::string Text = Z.Selten(3) ? "-" : "";
+    const int Vorne = Z.Bis(Z.Selten(4) ? 30 : 8);
+    const int Hinten = Z.Bis(Z.Selten(4) ? 30 : 6);
+    for (int i = 0; i < Vorne; ++i) Text += static_cast<char>('0' + Z.Bis(10));
+    if (Hinten > 0 || Vorne == 0) Text += ',';
+    for (int i = 0; i < Hinten; ++i) Text += static_cast<char>('0' + Z.Bis(10));
+    if (Z.Selten(2)) {
+      const int Exponent = Z.Selten(3) ? Z.Bis(10001) - 5000 : Z.Bis(61) - 30;
+      Text += 'E' + std::to_string(Exponent);
+    }
+    Aus << '"' << Text << "\": ";
+    try {
+      const Extended Wert = ZahlWert(Text);
+      Aus << Hex(Bits(Wert)) << ' ' << ZahlText(Wert) << '\n';
+    } catch (const TRechenFehler& Fehler) {
+      Aus << Fehler.Meldung() << '\n';
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +252,8 @@ int main(int argc, char** argv) {
   BeispielAufgabenSchreiben(Text);
   ZufallsRechnungenSchreiben(Text);
   ZahltexteSchreiben(Text);
+  BitmusterSchreiben(Text);
+  DezimaltexteSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();
