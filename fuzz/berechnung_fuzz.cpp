@@ -24,6 +24,11 @@
 #include "calc/berechnung.h"
 #include "zahlen/fehler.h"
 #include "fuzz/c_zahl.h"
+
+// This fuzzer computes its reference with long double itself: x87 only.
+#if !STRANGWERK_X87_EXTENDED
+#error "fuzz: build the number fuzzers with the native x87 extended type"
+#endif
 #include "tables/tabellen.h"
 
 namespace {

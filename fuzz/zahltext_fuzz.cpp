@@ -17,6 +17,11 @@
 #include "zahlen/zahltext.h"
 #include "fuzz/c_zahl.h"
 
+// This fuzzer computes its reference with long double itself: x87 only.
+#if !STRANGWERK_X87_EXTENDED
+#error "fuzz: build the number fuzzers with the native x87 extended type"
+#endif
+
 namespace {
 
 constexpr int ZahlTextStellen = 15;
@@ -31,11 +36,7 @@ std::optional<Extended> WertAusBits(const std::uint8_t* Daten, std::size_t Groes
   if (Exponent == 0x7FFFu) return std::nullopt;  // infinities and NaNs
   constexpr std::uint64_t Ganzzahlbit = std::uint64_t{1} << 63;
   Mantisse = Exponent == 0 ? Mantisse & ~Ganzzahlbit : Mantisse | Ganzzahlbit;
-  std::memcpy(Bits, &Mantisse, 8);
-
-  Extended Wert = 0;
-  std::memcpy(&Wert, Bits, sizeof Bits);
-  return Wert;
+  return AusBits({static_cast<std::uint16_t>(Bits[8] | (Bits[9] << 8)), Mantisse});
 }
 
 bool Ziffer(char Zeichen) { return Zeichen >= '0' && Zeichen <= '9'; }

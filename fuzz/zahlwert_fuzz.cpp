@@ -15,6 +15,11 @@
 #include "zahlen/zahlwert.h"
 #include "fuzz/c_zahl.h"
 
+// This fuzzer computes its reference with long double itself: x87 only.
+#if !STRANGWERK_X87_EXTENDED
+#error "fuzz: build the number fuzzers with the native x87 extended type"
+#endif
+
 namespace {
 
 bool Ziffer(char Zeichen) { return Zeichen >= '0' && Zeichen <= '9'; }
@@ -67,8 +72,8 @@ std::optional<Extended> ErwarteterWert(const std::string& Text, const RealForm& 
 }
 
 bool GleicheBits(Extended a, Extended b) {
-  // The ten bytes of the x87 format; the padding behind them is undefined.
-  return std::memcmp(&a, &b, 10) == 0;
+  const ExtendedBits x = Bits(a), y = Bits(b);
+  return x.VorzeichenExponent == y.VorzeichenExponent && x.Mantisse == y.Mantisse;
 }
 
 void RealPruefen(const std::string& Text) {

@@ -18,11 +18,13 @@ class GrosseZahl {
 
   GrosseZahl& MalKlein(std::uint32_t Faktor);
   GrosseZahl& PlusKlein(std::uint32_t Summand);
-  GrosseZahl& MalZehnerpotenz(int Exponent);  // Exponent >= 0
+  GrosseZahl& MalZehnerpotenz(int Exponent);  // Exponent >= 0; large steps come from a table built once
   GrosseZahl& Linksschieben(int Bits);        // x 2^Bits, Bits >= 0
   GrosseZahl& Abziehen(const GrosseZahl& b);  // requires *this >= b
 
+  friend GrosseZahl Produkt(const GrosseZahl& a, const GrosseZahl& b);
   friend int Vergleich(const GrosseZahl& a, const GrosseZahl& b);  // -1, 0 or 1
+  friend struct TQuotient Teilen(GrosseZahl Zaehler, GrosseZahl Nenner);
 
  private:
   void Kuerzen();
@@ -40,4 +42,4 @@ struct TQuotient {
   // Rounded to nearest, ties to even; may carry to 2^64 only if Ganz is 2^64 - 1.
   bool Aufrunden() const { return RestGegenHalbe > 0 || (RestGegenHalbe == 0 && (Ganz & 1) != 0); }
 };
-TQuotient Teilen(GrosseZahl Zaehler, const GrosseZahl& Nenner);
+TQuotient Teilen(GrosseZahl Zaehler, GrosseZahl Nenner);

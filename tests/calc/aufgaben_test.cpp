@@ -10,10 +10,8 @@
 
 namespace {
 
-class Aufgaben : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override { InitTabellen(); }
-};
+// No test here calls InitTabellen: the tables are complete from the start.
+class Aufgaben : public ::testing::TestWithParam<int> {};
 
 TEST_P(Aufgaben, ReportTheWorkedResults) {
   const TBeispielAufgabe& a = BeispielAufgaben[static_cast<std::size_t>(GetParam())];
@@ -31,7 +29,6 @@ INSTANTIATE_TEST_SUITE_P(AlleVierzehn, Aufgaben, ::testing::Range(0, 14), [](con
 });
 
 TEST(Aufgabe1, FullGrid) {
-  InitTabellen();
   TBerechnungsZustand zustand;
   RecordingOutput aus;
   Berechnen(AufgabenEingabe(BeispielAufgaben[0]), zustand, aus);
@@ -46,7 +43,6 @@ TEST(Aufgabe1, FullGrid) {
 }
 
 TEST(Aufgabe1, HalfSimultaneityHalvesTheCurrents) {
-  InitTabellen();
   TBerechnungsZustand zustand;
   zustand.Gleichzeitigkeit = 50;
   RecordingOutput aus;

@@ -37,8 +37,6 @@ TBerechnungsEingabe EineLast(const char* Strom, const char* Laenge, const char* 
 
 class Berechnung : public ::testing::Test {
  protected:
-  void SetUp() override { InitTabellen(); }
-
   // Runs the calculation and returns the message it ended with, "" if none.
   std::string Rechnen(const TBerechnungsEingabe& e) {
     try {

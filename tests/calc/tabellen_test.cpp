@@ -9,10 +9,8 @@
 
 namespace {
 
-class Tabellen : public ::testing::Test {
- protected:
-  void SetUp() override { InitTabellen(); }
-};
+// The tables are constants: complete before main, without InitTabellen.
+class Tabellen : public ::testing::Test {};
 
 TEST_F(Tabellen, QuerschnitteHoldTheDoubledColumnsOf4And10) {
   const Extended erwartet[] = {Dez("1.5"), Dez("2.5"), 4, 4, 6, 10, 10, 16, 25, 35, 50, 70};
@@ -40,10 +38,18 @@ TEST_F(Tabellen, RowsFollowMethodAndCurrentType) {
   EXPECT_EQ(MaxSicherung[11][1], 20);
 }
 
-TEST_F(Tabellen, InitTabellenTwiceWritesTheSameValues) {
+TEST_F(Tabellen, InitTabellenChangesNothing) {
   const auto vorher = Belastbarkeit;
   InitTabellen();
-  EXPECT_EQ(vorher[6].Spalte, Belastbarkeit[6].Spalte);
+  InitTabellen();
+  for (std::size_t r = 0; r < TabellenZeilen; ++r)
+    for (int k = 1; k <= TabellenSpalten; ++k) EXPECT_TRUE(GleicheBits(vorher[r][k], Belastbarkeit[r][k]));
+}
+
+TEST_F(Tabellen, WertBeiGroesstemQuerschnittIsColumn12) {
+  EXPECT_EQ(WertBeiGroesstemQuerschnitt(Belastbarkeit[0]), 160);
+  EXPECT_EQ(WertBeiGroesstemQuerschnitt(Belastbarkeit[11]), 208);
+  EXPECT_EQ(WertBeiGroesstemQuerschnitt(Querschnitte), 70);
 }
 
 struct NachStromFall {
