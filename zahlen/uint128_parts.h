@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 // Unsigned 128-bit arithmetic from 64-bit words, only what the software
@@ -92,15 +93,25 @@ constexpr QuotientRemainder Div128By64(U128 u, std::uint64_t v) {
   return {(q1 << 32) + q0, (un21 << 32) + un0 - q0 * v};
 }
 
+// Tangents of the square root at the geometric middle of each of the twelve
+// ranges [i · 2^60, (i + 1) · 2^60), i = 4..15, for h in that range:
+// sqrt(h) ≈ RootTangentBase[i - 4] + (h / 2^32 · RootTangentSlope[i - 4]) / 2^32,
+// within 0.16 %.
+constexpr std::uint64_t RootTangentBase[12] = {1135343750, 1256464400, 1366728331, 1468645169,
+                                               1563878462, 1653600145, 1738673543, 1819756826,
+                                               1897365607, 1971912869, 2043735544, 2113112820};
+constexpr std::uint64_t RootTangentSlope[12] = {4061929282, 3670367437, 3374252159, 3140095455,
+                                                2948877507, 2788876159, 2652416285, 2534232022,
+                                                2430573214, 2338686507, 2256498418, 2182413536};
+
 // floor(sqrt(h)) for 2^62 <= h < 2^64 (a result of 32 bits, top bit set).
-// Newton's iteration from a tangent that lies above the root, then an exact
-// check: the result does not depend on how good the start is.
+// Two steps of Newton's iteration from a tangent, then an exact check with
+// the square: the result does not depend on how good the start is.
 constexpr std::uint64_t Isqrt64(std::uint64_t h) {
-  const std::uint64_t t = h >> 32;  // h / 2^32, in [2^30, 2^32)
-  // Tangents of the root at h = 1.5 · 2^62 and h = 3 · 2^62, with t in 2^-16 steps.
-  std::uint64_t x =
-      t < (std::uint64_t{1} << 31) ? 1315059793u + ((t * 53511u) >> 16) : 1859775394u + ((t * 37838u) >> 16);
-  for (int i = 0; i < 3; ++i) x = (x + h / x) / 2;
+  const std::uint64_t t = h >> 32;  // in [2^30, 2^32)
+  const auto i = static_cast<std::size_t>(t >> 28) - 4;
+  std::uint64_t x = RootTangentBase[i] + ((t * RootTangentSlope[i]) >> 32);
+  for (int k = 0; k < 2; ++k) x = (x + h / x) / 2;
   if (x > Low32) x = Low32;  // the root of any 64-bit word fits in 32 bits
   while (x * x > h) --x;
   while (x < Low32 && (x + 1) * (x + 1) <= h) ++x;
