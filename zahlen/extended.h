@@ -111,12 +111,12 @@ inline constexpr Extended AusBits(ExtendedBits B) { return SoftExtended::AusBits
 constexpr Extended Dyadisch(std::int64_t Zaehler, int Zweierexponent) {
   if (Zaehler == 0) return AusBits({0, 0});
   const bool Minus = Zaehler < 0;
-  std::uint64_t Betrag =
+  const std::uint64_t Ganz =
       Minus ? 0 - static_cast<std::uint64_t>(Zaehler) : static_cast<std::uint64_t>(Zaehler);
   int Hoechstes = 63;
-  while ((Betrag >> Hoechstes) == 0) --Hoechstes;
+  while ((Ganz >> Hoechstes) == 0) --Hoechstes;
   const int Exponent = Hoechstes + Zweierexponent + 16383;
-  return AusBits({static_cast<std::uint16_t>((Minus ? 0x8000 : 0) | Exponent), Betrag << (63 - Hoechstes)});
+  return AusBits({static_cast<std::uint16_t>((Minus ? 0x8000 : 0) | Exponent), Ganz << (63 - Hoechstes)});
 }
 
 namespace extended_literale {
