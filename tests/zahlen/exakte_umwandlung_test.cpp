@@ -180,7 +180,7 @@ TEST(ExakteDezimalZiffern, RaenderDesFormats) {
 }
 
 // Random bit patterns of every magnitude, normal and subnormal.
-Extended ZufallsWert(std::mt19937_64& g) {
+[[maybe_unused]] Extended ZufallsWert(std::mt19937_64& g) {
   std::uint64_t m = g();
   auto e = static_cast<std::uint16_t>(g() % 0x7FFF);
   if (g() % 8 == 0) e = static_cast<std::uint16_t>(g() % 64);  // near and below the smallest normal

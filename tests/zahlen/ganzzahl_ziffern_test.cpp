@@ -32,6 +32,9 @@ const ZiffernFall Faelle[] = {
 };
 
 TEST(GanzzahligeZiffern, RoundsTheExactValueToEighteenDigits) {
+#if !defined(__SIZEOF_INT128__)
+  GTEST_SKIP() << "no unsigned __int128 here: every value takes the big-integer way";
+#endif
   for (const ZiffernFall& f : Faelle) {
     SCOPED_TRACE(f.Name);
     const std::optional<TDezimalZiffern> z = GanzzahligeZiffern(f.Wert);

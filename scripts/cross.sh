@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Proves that the core gives the same texts everywhere: builds the core and
+# its tests with the software 80-bit type on this machine (preset soft) and
+# cross-built for aarch64 and i686 (presets aarch64, i686; run under
+# qemu-user), runs each whole core suite, then compares the transcripts of
+# all of them with that of the long double build (preset native) byte for
+# byte. Installs the cross compilers and qemu itself when they are missing.
+#   scripts/cross.sh                  all of it
+#   scripts/cross.sh soft aarch64     only these presets (the native
+#                                     transcript is always made)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake ninja-build g++ googletest locales
+  g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" "${apt_get[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+# The tests and the transcript run under a German locale; qemu-user reads the
+# host's locale archive.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(soft aarch64 i686)
+
+echo "== native: the transcript of the long double build"
+rm -f build/native/core_transcript.txt
+cmake --preset native "${launcher[@]}" >/dev/null
+cmake --build --preset native --parallel 2 --target core_transcript
+build/native/tests/transcript/core_transcript build/native/core_transcript.txt
+
+# Every preset runs even when one fails, so one report shows all of them.
+failed=()
+for preset in "${presets[@]}"; do
+  echo "== $preset: build and the whole core suite"
+  rm -f "build/$preset/core_transcript.txt"  # never compare a stale one
+  if ! { cmake --preset "$preset" "${launcher[@]}" >/dev/null &&
+    cmake --build --preset "$preset" --parallel 2 &&
+    ctest --preset "$preset" --parallel 2; }; then
+    failed+=("$preset")
+  fi
+done
+
+echo "== transcripts compared with the native build"
+for preset in "${presets[@]}"; do
+  transcript="build/$preset/core_transcript.txt"
+  if [ ! -f "$transcript" ]; then
+    echo "$preset: no transcript" >&2
+  elif cmp -s build/native/core_transcript.txt "$transcript"; then
+    echo "$preset: identical, $(wc -l <"$transcript") lines"
+    continue
+  else
+    echo "$preset: differs from native" >&2
+    diff -u build/native/core_transcript.txt "$transcript" | head -60 >&2 || true
+  fi
+  [[ " ${failed[*]} " == *" $preset "* ]] || failed+=("$preset")
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "cross: FAILED: ${failed[*]}" >&2
+  exit 1
+fi
+echo "cross: every build passes and all transcripts agree byte for byte"
