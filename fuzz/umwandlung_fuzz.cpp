@@ -28,6 +28,7 @@
 #include "zahlen/exakter_zahlwert.h"
 #include "zahlen/extended.h"
 #include "zahlen/kurzer_zahlwert.h"
+#include "tests/support/x87_muster.h"
 
 #if !((defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64)
 #error "fuzz: the reference is the x87 long double of the C library"
@@ -43,24 +44,6 @@ namespace {
 locale_t CLocale() {
   static const locale_t Locale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
   return Locale;
-}
-
-ExtendedBits X87Bits(long double x) {
-  unsigned char Bytes[sizeof(long double)];
-  std::memcpy(Bytes, &x, sizeof Bytes);
-  ExtendedBits b{};
-  std::memcpy(&b.Mantisse, Bytes, 8);
-  std::memcpy(&b.VorzeichenExponent, Bytes + 8, 2);
-  return b;
-}
-
-long double AlsLongDouble(ExtendedBits b) {
-  unsigned char Bytes[sizeof(long double)] = {};
-  std::memcpy(Bytes, &b.Mantisse, 8);
-  std::memcpy(Bytes + 8, &b.VorzeichenExponent, 2);
-  long double x;
-  std::memcpy(&x, Bytes, sizeof x);
-  return x;
 }
 
 bool Gleich(ExtendedBits a, ExtendedBits b) {
@@ -98,10 +81,11 @@ void TextPruefen(const std::string& Text) {
 
   const std::optional<Extended> Exakt = ExakterZahlWert(Text);
   if (Ueberlauf != !Exakt) Befund("ExakterZahlWert disagrees on overflow", Text);
-  if (Exakt && !Gleich(Bits(*Exakt), X87Bits(Referenz))) Befund("ExakterZahlWert differs from strtold", Text);
+  if (Exakt && !Gleich(Bits(*Exakt), X87Muster(Referenz)))
+    Befund("ExakterZahlWert differs from strtold", Text);
 
   const std::optional<Extended> Kurz = KurzerZahlWert(Text);
-  if (Kurz && !Gleich(Bits(*Kurz), X87Bits(Referenz))) Befund("KurzerZahlWert differs from strtold", Text);
+  if (Kurz && !Gleich(Bits(*Kurz), X87Muster(Referenz))) Befund("KurzerZahlWert differs from strtold", Text);
 }
 
 std::string Ziffern(const TDezimalZiffern& z) { return std::string(z.Ziffern.begin(), z.Ziffern.end()); }
@@ -120,7 +104,7 @@ void WertPruefen(const std::uint8_t* Daten, std::size_t Groesse) {
   const ExtendedBits B{VorzeichenExponent, Mantisse};
 
   char Puffer[64];
-  const auto Ergebnis = std::to_chars(Puffer, Puffer + sizeof Puffer, AlsLongDouble(B),
+  const auto Ergebnis = std::to_chars(Puffer, Puffer + sizeof Puffer, X87Wert(B),
                                       std::chars_format::scientific, AnzahlDezimalziffern - 1);
   std::string Text(Puffer, Ergebnis.ptr);
   const bool Minus = Text[0] == '-';

@@ -24,15 +24,12 @@
 #include "zahlen/zahltext.h"
 #include "zahlen/zahlwert.h"
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define X87_REFERENZ 1
+#include "tests/support/x87_muster.h"
+#if STRANGWERK_X87_REFERENZ
 #include <locale.h>
 #include <stdlib.h>
 
 #include <charconv>
-#include <cstring>
-#else
-#define X87_REFERENZ 0
 #endif
 
 namespace {
@@ -210,26 +207,9 @@ TEST(GanzzahligeZiffern, GleichDenExaktenZiffern) {
 #endif
 }
 
-#if X87_REFERENZ
+#if STRANGWERK_X87_REFERENZ
 
-long double AlsLongDouble(Extended Wert) {
-  const ExtendedBits b = Bits(Wert);
-  unsigned char Bytes[sizeof(long double)] = {};
-  std::memcpy(Bytes, &b.Mantisse, 8);
-  std::memcpy(Bytes + 8, &b.VorzeichenExponent, 2);
-  long double x;
-  std::memcpy(&x, Bytes, sizeof x);
-  return x;
-}
-
-ExtendedBits X87Bits(long double x) {
-  unsigned char Bytes[sizeof(long double)];
-  std::memcpy(Bytes, &x, sizeof Bytes);
-  ExtendedBits b{};
-  std::memcpy(&b.Mantisse, Bytes, 8);
-  std::memcpy(&b.VorzeichenExponent, Bytes + 8, 2);
-  return b;
-}
+long double AlsLongDouble(Extended Wert) { return X87Wert(Bits(Wert)); }
 
 locale_t CLocale() {
   static const locale_t Locale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
@@ -263,7 +243,7 @@ TEST(ZahlWertReferenz, GleichDerCBibliothekAufZufallstexten) {
       EXPECT_THROW(ZahlWert(Text), TRechenFehler) << Text;
       continue;
     }
-    ASSERT_EQ(Hex(Bits(ZahlWert(Text))), Hex(X87Bits(Erwartet))) << Text;
+    ASSERT_EQ(Hex(Bits(ZahlWert(Text))), Hex(X87Muster(Erwartet))) << Text;
   }
 }
 
