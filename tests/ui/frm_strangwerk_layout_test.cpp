@@ -135,7 +135,7 @@ class FrmStrangwerkLayoutTest : public QObject {
                      ", Druck&vorschau…, Als &PDF exportieren…, &Beenden" + key(QKeySequence::Quit, "Ctrl+Q"),
                  "&Bearbeiten: &Rückgängig" + key(QKeySequence::Undo) +
                      ", &Bericht kopieren, &Ausgabetabelle kopieren, A&lles kopieren Ctrl+Shift+C",
-                 "&Hilfe: Ü&ber Strangwerk",
+                 "&Hilfe: &Verlegearten F1, Ü&ber Strangwerk",
              }));
     // Undo is the input grid's key; the menu only shows it.
     QCOMPARE(fixture.window().menue().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
