@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/rechenweg.h"
+#include "tables/nachschlagen.h"
 
 namespace {
 
@@ -86,16 +87,6 @@ void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungs
 }
 
 }  // namespace
-
-int ErsteTragendeSpalte(const TTabellenZeile& Zeile, Extended Strom, Extended Faktor) {
-  int k = 1;
-  Extended v = Zeile[1] * Faktor;
-  while (Strom > v && k < TabellenSpalten) {
-    ++k;
-    v = Zeile[k] * Faktor;
-  }
-  return k;
-}
 
 void AbgeleiteteWerteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
                             TErgebnisAusgabe& Ausgabe) noexcept {

@@ -12,9 +12,3 @@
 // handed as NaN. Nothing here touches the report, the grid or the state.
 void AbgeleiteteWerteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
                             TErgebnisAusgabe& Ausgabe) noexcept;
-
-// The first column k of an ampacity row whose ampacity × Faktor carries
-// Strom, searched as the lookup searches: 12 when none of columns 1..11
-// does. The cross-section is Querschnitte[k] when that product is positive,
-// else 0, which is what QuerschnittNachStrom returns.
-int ErsteTragendeSpalte(const TTabellenZeile& Zeile, Extended Strom, Extended Faktor);

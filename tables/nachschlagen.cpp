@@ -14,14 +14,15 @@ constexpr std::array<Extended, 12> SicherungenA = {13, 16, 20, 25, 32, 35, 40, 6
 
 }  // namespace
 
-Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor) {
+int ErsteTragendeSpalte(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor) {
   int k = 1;
-  Extended v = Zeile[1] * Faktor;
-  while (Betriebsstrom > v && k < TabellenSpalten) {
-    ++k;
-    v = Zeile[k] * Faktor;
-  }
-  return v > 0 ? Querschnitte[k] : Extended(0);
+  while (Betriebsstrom > Zeile[k] * Faktor && k < TabellenSpalten) ++k;
+  return k;
+}
+
+Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor) {
+  const int k = ErsteTragendeSpalte(Zeile, Betriebsstrom, Faktor);
+  return Zeile[k] * Faktor > 0 ? Querschnitte[k] : Extended(0);
 }
 
 Extended WertBeiQuerschnitt(const TTabellenZeile& Zeile, Extended Leiterquerschnitt) {

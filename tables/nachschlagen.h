@@ -13,6 +13,12 @@
 //   row A1 Wechselstrom, factor 1: 16.5 A -> 1.5, 16.6 A -> 2.5, 500 A -> 70
 Extended QuerschnittNachStrom(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor);
 
+// The column k (1..12) where that search stops: the first whose ampacity ×
+// Faktor carries Betriebsstrom, 12 when none of columns 1..11 does. The
+// worked solution names it; QuerschnittNachStrom gives Querschnitte[k].
+//   row A1 Wechselstrom, factor 1: 16.5 A -> 1, 16.6 A -> 2, 500 A -> 12
+int ErsteTragendeSpalte(const TTabellenZeile& Zeile, Extended Betriebsstrom, Extended Faktor);
+
 // The row's entry at the first column of Querschnitte equal to
 // Leiterquerschnitt (mm²), or at the 70 mm² column when there is none.
 //   MaxSicherung A1 Wechselstrom: 4 -> 25, 10 -> 40, 95 -> 160
