@@ -2,6 +2,7 @@
 // and the sheet's contents. Opening and "Neu" go through the same routines
 // as the example tasks and window creation.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -24,7 +25,11 @@
 #include "ui/string_grid.h"
 #include "ui/zwischenablage.h"
 
-TFrm_Strangwerk::~TFrm_Strangwerk() = default;
+TFrm_Strangwerk::~TFrm_Strangwerk() {
+  // QWidget's destructor closes the window, which moves the focus: by then
+  // this window is no longer a TFrm_Strangwerk to be asked for its inputs.
+  disconnect(qApp, nullptr, Dateien, nullptr);
+}
 
 void TFrm_Strangwerk::createFileHandling() {
   // The window as created, FormCreate included, is what "Neu" brings back.
