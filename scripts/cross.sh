@@ -16,27 +16,7 @@ packages=(
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-apt_get=(apt-get -o DPkg::Lock::Timeout=600)
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" "${apt_get[@]}" update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
-
-# The tests and the transcript run under a German locale; qemu-user reads the
-# host's locale archive.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+scripts/install_packages.sh "${packages[@]}"
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -75,7 +75,7 @@ class BerechnungsblattTest : public QObject {
   void cleanup() { fixture.finish(); }
 
   void aufgabe1OnOnePageWithEveryLine() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     const TBlattInhalt inhalt = sheetOfWindow();
     const QString pdf = exportSheet(inhalt, "aufgabe1");
     QCOMPARE(pagesOf(pdf), 1);
@@ -111,7 +111,7 @@ class BerechnungsblattTest : public QObject {
   }
 
   void rechenwegContinuesOnASecondPage() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     TBlattInhalt inhalt = sheetOfWindow();
     QString steps;
     for (int i = 1; i <= 40; ++i) steps += QString("<p>Schritt %1: Iw = I · cos φ</p>").arg(i);
@@ -141,7 +141,7 @@ class BerechnungsblattTest : public QObject {
   }
 
   void printsThroughAPrinterAsOnA4() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_drucker.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -235,13 +235,6 @@ class BerechnungsblattTest : public QObject {
     QVERIFY(
         run("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, prefix}).isEmpty());
     QVERIFY(QFile::exists(prefix + ".png"));
-  }
-
-  void clickTask(const char* button) {
-    auto* control = fixture.control<QPushButton>(button);
-    QVERIFY2(control != nullptr, button);
-    fixture.control<QScrollArea>("ScrollBox1")->ensureWidgetVisible(control);
-    QTest::mouseClick(control, Qt::LeftButton);
   }
 
   WindowFixture fixture;

@@ -76,13 +76,6 @@ QStringList results(WindowFixture& fixture) {
   return shown;
 }
 
-void clickButton(WindowFixture& fixture, const QString& name) {
-  auto* button = fixture.control<QPushButton>(qPrintable(name));
-  QVERIFY2(button != nullptr, qPrintable(name));
-  fixture.control<QScrollArea>("ScrollBox1")->ensureWidgetVisible(button);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Types a simultaneity text and leaves the field, so its value is taken.
 void setSimultaneity(WindowFixture& fixture, const QString& text) {
   auto* field = fixture.control<QLineEdit>("GleichzeitigkeitsFaktor_txt");
@@ -121,7 +114,7 @@ class DateiFensterTest : public QObject {
     QFETCH(QString, simultaneity);
     TFrm_Strangwerk& window = fixture.window();
     if (!simultaneity.isEmpty()) setSimultaneity(fixture, simultaneity);
-    for (const QString& button : buttons) clickButton(fixture, button);
+    for (const QString& button : buttons) fixture.clickTask(qPrintable(button));
     const TStrangEingaben inputs = window.eingaben();
     const QStringList shown = results(fixture);
     QVERIFY(shown.size() > 9);
@@ -164,8 +157,8 @@ class DateiFensterTest : public QObject {
     // Change everything a user can: inputs, hidden rows, results, the page,
     // the value of the simultaneity field, a pasted block, a file.
     setSimultaneity(fixture, "40");
-    clickButton(fixture, "Aufgabe_3");
-    clickButton(fixture, "Aufgabe30_36");
+    fixture.clickTask("Aufgabe_3");
+    fixture.clickTask("Aufgabe30_36");
     fixture.control<RadioGroup>("AnzahlLeitungenRadio")->setItemIndex(5);
     auto* grid = fixture.control<StringGrid>("StringGrid1");
     grid->setCurrentIndex(grid->model()->index(5, 0));
@@ -204,7 +197,7 @@ class DateiFensterTest : public QObject {
   // Without a file: no marker, no question, the caption as always.
   void noFileNoQuestion() {
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     fixture.control<QLineEdit>("Edit_U")->setText("231");
     QCOMPARE(window.windowTitle(), Caption);
     QVERIFY(!window.isWindowModified());
@@ -214,7 +207,7 @@ class DateiFensterTest : public QObject {
 
   void modifiedMarkerFollowsTheInputs() {
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     QVERIFY(window.dateien().speichernNach(directory.filePath("marker.strang")));
     QCOMPARE(window.windowTitle(), "marker.strang[*] – " + Caption);
     QVERIFY(!window.isWindowModified());
@@ -256,10 +249,10 @@ class DateiFensterTest : public QObject {
     QFETCH(bool, done);
     QFETCH(bool, saved);
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_2");
+    fixture.clickTask("Aufgabe_2");
     const QString other = directory.filePath("andere.strang");
     QVERIFY(window.dateien().speichernNach(other));
-    clickButton(fixture, "Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     const QString file = directory.filePath("frage.strang");
     QVERIFY(window.dateien().speichernNach(file));
     fixture.control<QLineEdit>("Edit_U")->setText("231,0");
@@ -293,7 +286,7 @@ class DateiFensterTest : public QObject {
     QFETCH(QString, name);
     QVERIFY(QDir(directory.path()).mkpath("ordner"));
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     const QStringList before = describe(window);
     const QString path = directory.filePath(name);
     QVERIFY(!window.dateien().speichernNach(path));
@@ -309,7 +302,7 @@ class DateiFensterTest : public QObject {
   // A bad file changes nothing: checked whole before any control.
   void badFileChangesNothing() {
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_5");
+    fixture.clickTask("Aufgabe_5");
     const QStringList before = describe(window);
     const QString path = directory.filePath("kaputt.strang");
     QFile bad(path);
@@ -326,7 +319,7 @@ class DateiFensterTest : public QObject {
 
   void recentFilesOpenAgain() {
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_6");
+    fixture.clickTask("Aufgabe_6");
     const QString file = directory.filePath("zuletzt.strang");
     QVERIFY(window.dateien().speichernNach(file));
     QVERIFY(window.dateien().neu());
@@ -341,7 +334,7 @@ class DateiFensterTest : public QObject {
   // The copy entries and the sheet take the window as it stands.
   void menuEntriesCopyAndPrintTheWindow() {
     TFrm_Strangwerk& window = fixture.window();
-    clickButton(fixture, "Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     QVERIFY(window.dateien().speichernNach(directory.filePath("blatt.strang")));
     const QStringList report = linesOf(fixture.control<QListWidget>("ListBox1"));
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -47,7 +47,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
     auto* button = fixture.control<QPushButton>(aufgabe.Button);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), aufgabe.Caption);
-    clickTask(aufgabe.Button);
+    fixture.clickTask(aufgabe.Button);
     QCOMPARE(linesOf(fixture.control<QListWidget>("ListBox1")), reportOf(task));
     // The loss mode handler ran where the task switched to "Pv in %".
     QCOMPARE(fixture.window().zustand().VerlustNachPv, aufgabe.VerlustNachPv);
@@ -58,7 +58,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
   }
 
   void aufgabe1InFull() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     QCOMPARE(
         linesOf(fixture.control<QListWidget>("ListBox1")),
         (QStringList{"Uv_Max= 6,9V", "Querschnitt unter Brücksichtigung von Uv:  A=1,18530020703934mm²",
@@ -96,7 +96,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, labels);
     QFETCH(int, rows);
-    clickTask(qPrintable(button));
+    fixture.clickTask(qPrintable(button));
     for (const char* name : {"StringGrid1", "StringGrid2"}) {
       auto* grid = fixture.control<StringGrid>(name);
       QCOMPARE(grid->rowCount(), rows);
@@ -109,8 +109,8 @@ class FrmStrangwerkAufgabenTest : public QObject {
   // A one-load task hides the other rows with their texts; five lines show
   // them again.
   void hiddenRowsKeepTheTextsOfAnEarlierTask() {
-    clickTask("Aufgabe_3");
-    clickTask("Aufgabe_6");
+    fixture.clickTask("Aufgabe_3");
+    fixture.clickTask("Aufgabe_6");
     auto* input = fixture.control<StringGrid>("StringGrid1");
     QCOMPARE(input->rowCount(), 2);
     QCOMPARE(fixture.control<StringGrid>("StringGrid2")->rowCount(), 2);
@@ -132,7 +132,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
     QTest::mouseClick(field, Qt::LeftButton);
     pressKey(Qt::Key_A, Qt::ControlModifier);
     typeText("50");
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     auto* output = fixture.control<StringGrid>("StringGrid2");
     QCOMPARE((QStringList{output->cell(1, 1), output->cell(1, 2), output->cell(1, 3), output->cell(1, 4)}),
              (QStringList{"2 A", "2,5 A", "1,5 A", "4 A"}));
@@ -147,11 +147,11 @@ class FrmStrangwerkAufgabenTest : public QObject {
     QSignalSpy lossMode(fixture.control<RadioGroup>("VerlusteRadio"), &RadioGroup::selectionChanged);
     QSignalSpy lossText(fixture.control<QLineEdit>("Edit_Verluste"), &QLineEdit::textChanged);
 
-    clickTask("Aufgabe30_23");
+    fixture.clickTask("Aufgabe30_23");
     QCOMPARE(zustand.VerlustNachPv, 1);
     QCOMPARE(zustand.VerlustProzent, 2.0L);
     QCOMPARE(fixture.control<QLineEdit>("Edit_Verluste")->text(), "2,0");
-    clickTask("Aufgabe30_24");
+    fixture.clickTask("Aufgabe30_24");
     QCOMPARE(zustand.VerlustNachPv, 0);
     QCOMPARE(zustand.VerlustProzent, 3.0L);
     QCOMPARE(lossMode.count(), 2);
@@ -172,7 +172,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
   void sameTaskTwiceRunsNoInputHandler() {
     QFETCH(QString, button);
     QFETCH(QString, voltage);
-    clickTask(qPrintable(button));
+    fixture.clickTask(qPrintable(button));
     auto* list = fixture.control<QListWidget>("ListBox1");
     auto* output = fixture.control<StringGrid>("StringGrid2");
     const QStringList report = linesOf(list);
@@ -183,7 +183,7 @@ class FrmStrangwerkAufgabenTest : public QObject {
     QSignalSpy lines(fixture.control<RadioGroup>("AnzahlLeitungenRadio"), &RadioGroup::selectionChanged);
     QSignalSpy lossText(fixture.control<QLineEdit>("Edit_Verluste"), &QLineEdit::textChanged);
 
-    clickTask(qPrintable(button));
+    fixture.clickTask(qPrintable(button));
     QCOMPARE(input->cell(0, 1), "");
     QCOMPARE(lossMode.count() + lines.count() + lossText.count(), 0);
     // The current type's handler never runs for a task: its "400" or "230"
@@ -195,21 +195,13 @@ class FrmStrangwerkAufgabenTest : public QObject {
 
   // The arrows go on from the task's temperature.
   void arrowsGoOnFromTheTaskTemperature() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     QTest::mouseClick(fixture.control<UpDown>("TemperaturUpDown")->upButton(), Qt::LeftButton);
     QCOMPARE(fixture.control<QLineEdit>("Temperatur_txt")->text(), "35");
     QCOMPARE(fixture.control<QLineEdit>("TempFaktor_txt")->text(), "0,89");
   }
 
  private:
-  // Scrolls the button into view, as a user would, and clicks it.
-  void clickTask(const char* button) {
-    auto* control = fixture.control<QPushButton>(button);
-    QVERIFY2(control != nullptr, button);
-    fixture.control<QScrollArea>("ScrollBox1")->ensureWidgetVisible(control);
-    QTest::mouseClick(control, Qt::LeftButton);
-  }
-
   WindowFixture fixture;
 };
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,14 @@ class WindowFixture {
   template <class Control = QWidget>
   Control* control(const char* name) {
     return window_->findChild<Control*>(QString::fromLatin1(name));
+  }
+
+  // Scrolls an example button into view, as a user would, and clicks it.
+  void clickTask(const char* button) {
+    auto* control = this->control<QPushButton>(button);
+    QVERIFY2(control != nullptr, button);
+    this->control<QScrollArea>("ScrollBox1")->ensureWidgetVisible(control);
+    QTest::mouseClick(control, Qt::LeftButton);
   }
 
  private:

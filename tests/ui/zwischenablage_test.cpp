@@ -144,7 +144,7 @@ class ZwischenablageTest : public QObject {
   }
 
   void ctrlCCopiesTheSelectedRangeOfAGrid() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     auto* output = fixture.control<StringGrid>("StringGrid2");
     output->setFocus();
     QItemSelectionModel* selection = output->selectionModel();
@@ -156,7 +156,7 @@ class ZwischenablageTest : public QObject {
   }
 
   void ctrlCInTheReportCopiesTheSelectedLineOrAll() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     auto* list = fixture.control<QListWidget>("ListBox1");
     list->setFocus();
     list->clearSelection();
@@ -168,7 +168,7 @@ class ZwischenablageTest : public QObject {
   }
 
   void menuCopiesCarryTextAndTables() {
-    clickTask("Aufgabe_1");
+    fixture.clickTask("Aufgabe_1");
     AusgabetabelleKopieren(*fixture.control<StringGrid>("StringGrid2"));
     const QMimeData* table = QGuiApplication::clipboard()->mimeData();
     QVERIFY(table->hasHtml());
@@ -206,13 +206,6 @@ class ZwischenablageTest : public QObject {
 
   static void setCurrent(StringGrid* grid, int column, int row) {
     grid->setCurrentIndex(grid->model()->index(row - 1, column - 1));
-  }
-
-  void clickTask(const char* button) {
-    auto* control = fixture.control<QPushButton>(button);
-    QVERIFY2(control != nullptr, button);
-    fixture.control<QScrollArea>("ScrollBox1")->ensureWidgetVisible(control);
-    QTest::mouseClick(control, Qt::LeftButton);
   }
 
   WindowFixture fixture;
