@@ -5,13 +5,17 @@
 // damage before a quiet period (visually complete); then, if asked, a
 // synthetic click at window coordinates until the first and the last damage
 // it causes; last the program's peak memory (VmHWM) just before it is ended.
+// Given several times, --click clicks each place in turn, each after the
+// previous click's painting has settled.
 //
-//   start_figure [--quiet MS] [--click X,Y] [--timeout S] -- PROGRAM [ARGS...]
+//   start_figure [--quiet MS] [--click X,Y]... [--timeout S] -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs, times in milliseconds from exec:
-//   map=41.2 first_frame=88.0 complete=90.1 size=882x594 peak_kib=61234
-//   click_first=1.2 click_last=4.8
-// The click's times run from the moment the press and release were sent.
+//   map=41.2 first_frame=88.0 complete=90.1 size=882x594 start_kib=60100
+//   click_first=1.2 click_last=4.8 later_last=3.1,2.9 peak_kib=61234
+// The click's times run from the moment the press and release were sent;
+// click_* are the first click's, later_last the last damage of each later
+// one; start_kib is the peak memory before the first click.
 // Exit status 0 when every asked figure was measured, 1 otherwise.
 
 #include <X11/Xlib.h>
@@ -47,14 +51,14 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 struct Options {
   double quietMs = 300;  // below a text cursor's blink interval (500 ms)
   double timeoutS = 30;
-  std::optional<std::pair<int, int>> click;
+  std::vector<std::pair<int, int>> clicks;
   std::vector<char*> program;  // null-terminated for execvp
 };
 
 [[noreturn]] void usage(const char* message) {
   std::fprintf(stderr,
                "start_figure: %s\n"
-               "usage: start_figure [--quiet MS] [--click X,Y] [--timeout S] -- PROGRAM [ARGS...]\n",
+               "usage: start_figure [--quiet MS] [--click X,Y]... [--timeout S] -- PROGRAM [ARGS...]\n",
                message);
   std::exit(2);
 }
@@ -78,7 +82,7 @@ Options parseOptions(int argc, char** argv) {
       char rest = 0;
       if (std::sscanf(value, "%d,%d%c", &x, &y, &rest) != 2 || x < 0 || y < 0)
         usage("--click wants X,Y in window coordinates");
-      options.click = {x, y};
+      options.clicks.emplace_back(x, y);
     } else {
       usage("unknown option");
     }
@@ -293,22 +297,34 @@ int main(int argc, char** argv) {
     line += part;
   }
 
-  if (ok && options.click) {
+  if (ok && !options.clicks.empty()) {
+    std::snprintf(part, sizeof part, " start_kib=%ld", peakKiB(pid));
+    line += part;
+  }
+  std::string later;
+  for (std::size_t i = 0; ok && i < options.clicks.size(); ++i) {
+    const auto [x, y] = options.clicks[i];
     // The pointer moves first and the hover repaint settles, so that the
     // click's figures hold the click alone.
     watch.forgetDamage();
-    watch.moveTo(options.click->first, options.click->second);
+    watch.moveTo(x, y);
     watch.waitUntilQuiet(options.quietMs, std::min(deadline, Clock::now() + std::chrono::seconds(2)));
     watch.forgetDamage();
     const auto clicked = Clock::now();
     watch.click();
     ok = watch.waitUntilQuiet(options.quietMs, deadline);
-    if (ok) {
+    if (!ok) break;
+    if (i == 0) {
       std::snprintf(part, sizeof part, " click_first=%.2f click_last=%.2f",
                     msBetween(clicked, *watch.firstDamage), msBetween(clicked, watch.lastDamage));
       line += part;
+    } else {
+      std::snprintf(part, sizeof part, "%s%.2f", later.empty() ? "" : ",",
+                    msBetween(clicked, watch.lastDamage));
+      later += part;
     }
   }
+  if (!later.empty()) line += " later_last=" + later;
 
   const long peak = peakKiB(pid);
   if (peak >= 0) {

@@ -16,3 +16,12 @@ for key in map first_frame complete peak_kib; do
   grep -Eq "(^| )$key=[0-9.]+( |$)" <<<"$line" || { echo "FAIL: no $key in: $line"; exit 1; }
 done
 grep -q ' size=200x100 ' <<<"$line" || { echo "FAIL: the window's size is not 200x100: $line"; exit 1; }
+
+# The click floor with two clicks: the first click's figures, the later
+# click's, and the memory before the clicks.
+line=$(xvfb-run -a -s "-screen 0 640x480x24" "$figure" --quiet 100 --timeout 30 --click 50,20 --click 150,20 \
+  -- "$floor" click 300 200 0,0,100,40 100,0,100,40 0,50,140,140 150,50,140,140)
+echo "$line"
+for key in start_kib click_first click_last later_last peak_kib; do
+  grep -Eq "(^| )$key=[0-9.]+( |$)" <<<"$line" || { echo "FAIL: no $key in: $line"; exit 1; }
+done

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The start as the user sees it: bench/start_figure runs strangwerk, a Qt
-# window of the same size with one label (the text floor) and the same
-# window empty, on a virtual X display of their own, in interleaved rounds
-# of shuffled order; the first round warms the disk cache and is dropped.
+# window of the same size with one label (the text floor), the same window
+# empty and the click floor (two buttons at the places of "Aufgabe: 1" and
+# "Aufgabe: 2" that fill a list and a table), on a virtual X display of their
+# own, in interleaved rounds of shuffled order; the first round warms the
+# disk cache and is dropped. The program and the click floor get the same
+# clicks: "Aufgabe: 1", then ten alternating "Aufgabe: 2" and "Aufgabe: 1".
 # Prints medians with minimum and maximum, then the ratios next to their
 # goals. A missed goal is printed, not failed: figures depend on the load.
 #   scripts/start_figures.sh BUILD_DIR [ROUNDS] [OTHER]
@@ -14,7 +17,7 @@ set -euo pipefail
 build=${1:?usage: start_figures.sh BUILD_DIR [ROUNDS] [OTHER]}
 rounds=${2:-15}
 other=${3:-}
-names=(strangwerk textboden leer)
+names=(strangwerk textboden leer klickboden)
 [ -z "$other" ] || names+=(vorher)
 [ "$rounds" -ge 12 ] || { echo "start_figures.sh: at least 12 rounds" >&2; exit 2; }
 figure=$build/bench/start_figure
@@ -48,21 +51,28 @@ unset STRANGWERK_BENCH_GEOMETRY STRANGWERK_BENCH_QUIT
 
 # The window's size and the place of "Aufgabe: 1" come from the program
 # itself, so bars above or below the notebook move the click with them.
-probe=$(STRANGWERK_BENCH_GEOMETRY=Aufgabe_1 "$figure" -- "$program")
-read -r _ bx by bw bh < <(grep '^Aufgabe_1 ' <<<"$probe")
+probe=$(STRANGWERK_BENCH_GEOMETRY=Aufgabe_1,Aufgabe_2,ListBox1,StringGrid2 "$figure" -- "$program")
+place() { awk -v name="$1" '$1 == name && NF == 5 { print $2 "," $3 "," $4 "," $5 }' <<<"$probe"; }
+first_button=$(place Aufgabe_1) second_button=$(place Aufgabe_2)
+list=$(place ListBox1) table=$(place StringGrid2)
 size=$(grep -o 'size=[0-9]*x[0-9]*' <<<"$probe" | cut -d= -f2)
-[ -n "${bx:-}" ] && [ -n "$size" ] || { echo "start_figures.sh: no geometry from the program: $probe" >&2; exit 1; }
+[ -n "$first_button" ] && [ -n "$second_button" ] && [ -n "$list" ] && [ -n "$table" ] && [ -n "$size" ] ||
+  { echo "start_figures.sh: no geometry from the program: $probe" >&2; exit 1; }
 width=${size%x*} height=${size#*x}
-click=$((bx + bw / 2)),$((by + bh / 2))
+centre() { IFS=, read -r x y w h <<<"$1"; echo $((x + w / 2)),$((y + h / 2)); }
+click=$(centre "$first_button") click2=$(centre "$second_button")
+clicks=(--click "$click")
+for _ in 1 2 3 4 5; do clicks+=(--click "$click2" --click "$click"); done
 echo
-echo "start figures on $DISPLAY: window ${width}x${height}, \"Aufgabe: 1\" clicked at $click, $rounds rounds"
+echo "start figures on $DISPLAY: window ${width}x${height}, \"Aufgabe: 1\" at $click, \"Aufgabe: 2\" at $click2, $rounds rounds"
 
 measure() {
   case $1 in
-    strangwerk) "$figure" --click "$click" -- "$program" ;;
+    strangwerk) "$figure" "${clicks[@]}" -- "$program" ;;
     textboden) "$figure" -- "$floor" label "$width" "$height" ;;
     leer) "$figure" -- "$floor" empty "$width" "$height" ;;
-    vorher) "$figure" --click "$click" -- "$other" ;;
+    klickboden) "$figure" "${clicks[@]}" -- "$floor" click "$width" "$height" "$first_button" "$second_button" "$list" "$table" ;;
+    vorher) "$figure" "${clicks[@]}" -- "$other" ;;
   esac
 }
 
@@ -74,7 +84,8 @@ for round in $(seq 0 "$rounds"); do
 done
 
 # name key -> the values of that key over the rounds, sorted
-values() { awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == key) print kv[2] } }' "$work/figures" | sort -g; }
+# (a key with a list of values, later_last, gives each of them)
+values() { awk -v name="$1" -v key="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == key) { n = split(kv[2], list, ","); for (j = 1; j <= n; j++) print list[j] } } }' "$work/figures" | sort -g; }
 median() { awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 row() {  # label name key unit divisor
   local sorted
@@ -91,31 +102,37 @@ for name in "${names[@]}"; do
   row "Start/$name/fertig gezeichnet" "$name" complete ms 1
   row "Speicher/$name (VmHWM)" "$name" peak_kib MiB 1024
 done
-for name in strangwerk ${other:+vorher}; do
+for name in strangwerk klickboden ${other:+vorher}; do
+  row "Speicher/$name vor den Klicks" "$name" start_kib MiB 1024
   row "Aufgabenklick/$name/erstes Bild" "$name" click_first ms 1
   row "Aufgabenklick/$name/fertig gez." "$name" click_last ms 1
+  row "Aufgabenklick/$name/weitere (10)" "$name" later_last ms 1
 done
 
 goal() {  # label figure goal-limit text unit
   awk -v label="$1" -v f="$2" -v limit="$3" -v text="$4" -v unit="$5" \
-    'BEGIN { printf "  %-34s %10.2f %s / %s  %s\n", label, f, unit, text, (f <= limit ? "met" : "MISSED") }'
+    'BEGIN { printf "  %-40s %10.2f %s / %s  %s\n", label, f, unit, text, (f <= limit ? "met" : "MISSED") }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? a / b : "nan") }'; }
+med() { values "$1" "$2" | median; }
 
-frame=$(values strangwerk first_frame | median)
-text_frame=$(values textboden first_frame | median)
-peak=$(values strangwerk peak_kib | median)
-empty_peak=$(values leer peak_kib | median)
-click_last=$(values strangwerk click_last | median)
+# The figures of one build against the floors of the same rounds.
+goals() {  # name prefix
+  local name=$1 prefix=$2
+  goal "${prefix}Start/erstes Bild : Textboden" "$(ratio "$(med "$name" first_frame)" "$(med textboden first_frame)")" \
+    1.25 "<= 1.25 x the text floor" x
+  goal "${prefix}Speicher vor den Klicks : leer" "$(ratio "$(med "$name" start_kib)" "$(med leer peak_kib)")" \
+    1.3 "<= 1.3 x the empty window" x
+  goal "${prefix}Speicher nach 11 Klicks : leer" "$(ratio "$(med "$name" peak_kib)" "$(med leer peak_kib)")" \
+    1.3 "<= 1.3 x the empty window" x
+  goal "${prefix}erster Klick bis fertig gezeichnet" "$(med "$name" click_last)" 5 "<= 5 ms" ms
+  goal "${prefix}erster Klick : Klickboden" "$(ratio "$(med "$name" click_last)" "$(med klickboden click_last)")" \
+    2.5 "<= 2.5 x the click floor" x
+  goal "${prefix}weitere Klicks bis fertig gez." "$(med "$name" later_last)" 5 "<= 5 ms" ms
+  goal "${prefix}weitere Klicks : Klickboden" "$(ratio "$(med "$name" later_last)" "$(med klickboden later_last)")" \
+    2.5 "<= 2.5 x the click floor" x
+}
 echo
 echo "figure / goal (medians, as the user sees them)"
-goal "Start/erstes Bild : Textboden" "$(ratio "$frame" "$text_frame")" 1.25 "<= 1.25 x the text floor" x
-goal "Speicher : leeres Fenster" "$(ratio "$peak" "$empty_peak")" 1.3 "<= 1.3 x the empty window" x
-goal "Aufgabenklick bis fertig gezeichnet" "$click_last" 5 "<= 5 ms" ms
-if [ -n "$other" ]; then
-  goal "vorher: erstes Bild : Textboden" \
-    "$(ratio "$(values vorher first_frame | median)" "$text_frame")" 1.25 "<= 1.25 x the text floor" x
-  goal "vorher: Speicher : leeres Fenster" \
-    "$(ratio "$(values vorher peak_kib | median)" "$empty_peak")" 1.3 "<= 1.3 x the empty window" x
-  goal "vorher: Aufgabenklick" "$(values vorher click_last | median)" 5 "<= 5 ms" ms
-fi
+goals strangwerk ""
+[ -z "$other" ] || goals vorher "vorher: "
