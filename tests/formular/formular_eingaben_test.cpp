@@ -48,8 +48,10 @@ TEST_F(Form, StartsAsTheWindowOpens) {
   EXPECT_EQ(form.TemperaturUpDown(), 25);
   EXPECT_EQ(form.Eingabezeilen(), 4);
   EXPECT_EQ(form.Ausgabezeilen(), 4);
-  for (int c = 0; c < 4; ++c) EXPECT_EQ(form.Eingabezelle(c, 0), (std::vector<std::string>{"", "Ampere", "Länge in m", "cosPhi"}[c]));
-  for (int c = 0; c < 5; ++c) EXPECT_EQ(form.Ausgabezelle(c, 0), (std::vector<std::string>{"", "Iw in A", "Ibl in A", "", ""}[c]));
+  for (int c = 0; c < 4; ++c)
+    EXPECT_EQ(form.Eingabezelle(c, 0), (std::vector<std::string>{"", "Ampere", "Länge in m", "cosPhi"}[c]));
+  for (int c = 0; c < 5; ++c)
+    EXPECT_EQ(form.Ausgabezelle(c, 0), (std::vector<std::string>{"", "Iw in A", "Ibl in A", "", ""}[c]));
   EXPECT_EQ(spalte0(6), std::vector<std::string>(6, "/"));
   EXPECT_TRUE(form.Bericht().empty());
   const TBerechnungsZustand& z = form.Zustand();
@@ -108,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeichenfall{"Ziffer", U'7', U'7'}, Zeichenfall{"Minus", U'-', U'-'},
                       Zeichenfall{"Plus", U'+', U'+'}, Zeichenfall{"Leer", U' ', U' '},
                       Zeichenfall{"At", U'@', U'@'}, Zeichenfall{"A", U'A', 0}, Zeichenfall{"E", U'E', 0},
-                      Zeichenfall{"x", U'x', 0}, Zeichenfall{"z", U'z', 0},
-                      Zeichenfall{"Klammer", U'[', 0}, Zeichenfall{"Unterstrich", U'_', 0},
-                      Zeichenfall{"Gravis", U'`', 0}, Zeichenfall{"GeschweifteKlammer", U'{', U'{'},
-                      Zeichenfall{"Tilde", U'~', U'~'}, Zeichenfall{"ae", U'ä', U'ä'},
-                      Zeichenfall{"Mikro", U'µ', U'µ'}, Zeichenfall{"Backspace", U'\b', U'\b'}),
+                      Zeichenfall{"x", U'x', 0}, Zeichenfall{"z", U'z', 0}, Zeichenfall{"Klammer", U'[', 0},
+                      Zeichenfall{"Unterstrich", U'_', 0}, Zeichenfall{"Gravis", U'`', 0},
+                      Zeichenfall{"GeschweifteKlammer", U'{', U'{'}, Zeichenfall{"Tilde", U'~', U'~'},
+                      Zeichenfall{"ae", U'ä', U'ä'}, Zeichenfall{"Mikro", U'µ', U'µ'},
+                      Zeichenfall{"Backspace", U'\b', U'\b'}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Keyfilter, FiltersTypedTextsByteForByte) {
@@ -194,7 +196,8 @@ TEST_F(Form, SelectingTheCurrentTypeWithoutAPickRunsNoHandler) {
 }
 
 TEST_F(Form, TemperatureArrowsWriteTextAndFactor) {
-  const char* faktoren[] = {"1,15", "1,1", "1,06", "1", "0,94", "0,89", "0,82", "0,75", "0,67", "0,58", "0,47"};
+  const char* faktoren[] = {"1,15", "1,1",  "1,06", "1",    "0,94", "0,89",
+                            "0,82", "0,75", "0,67", "0,58", "0,47"};
   for (int i = 0; i <= 10; ++i) {
     const int grad = 10 + 5 * i;
     form.TemperaturAendern(grad);
@@ -234,19 +237,18 @@ TEST_P(Simultaneity, TheExitCheckCorrectsTheField) {
   EXPECT_TRUE(meldungen.Leer());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texte, Simultaneity,
-    ::testing::Values(Gleichzeitigkeitsfall{"Leer", "", "100,0", 100},
-                      Gleichzeitigkeitsfall{"Zuviel", "150", "100,0", 100},
-                      Gleichzeitigkeitsfall{"Hundert", "100", "100", 100},
-                      Gleichzeitigkeitsfall{"Eins", "1", "1", 1},
-                      Gleichzeitigkeitsfall{"Halb", "0,5", "1,0", 1},
-                      Gleichzeitigkeitsfall{"Null", "0", "1,0", 1},
-                      Gleichzeitigkeitsfall{"Negativ", "-20", "1,0", 1},
-                      Gleichzeitigkeitsfall{"Bruch", "55,5", "55,5", 55.5L},
-                      Gleichzeitigkeitsfall{"Achtzig", "80", "80", 80},
-                      Gleichzeitigkeitsfall{"Kommas", "1,2,3", "100,0", 100}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texte, Simultaneity,
+                         ::testing::Values(Gleichzeitigkeitsfall{"Leer", "", "100,0", 100},
+                                           Gleichzeitigkeitsfall{"Zuviel", "150", "100,0", 100},
+                                           Gleichzeitigkeitsfall{"Hundert", "100", "100", 100},
+                                           Gleichzeitigkeitsfall{"Eins", "1", "1", 1},
+                                           Gleichzeitigkeitsfall{"Halb", "0,5", "1,0", 1},
+                                           Gleichzeitigkeitsfall{"Null", "0", "1,0", 1},
+                                           Gleichzeitigkeitsfall{"Negativ", "-20", "1,0", 1},
+                                           Gleichzeitigkeitsfall{"Bruch", "55,5", "55,5", 55.5L},
+                                           Gleichzeitigkeitsfall{"Achtzig", "80", "80", 80},
+                                           Gleichzeitigkeitsfall{"Kommas", "1,2,3", "100,0", 100}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Form, ClearingEmptiesAllInputRowsButOnlyTheShownOutputRows) {
   form.AnzahlLeitungenWaehlen(5);

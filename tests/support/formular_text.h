@@ -25,8 +25,10 @@ inline std::string FormularText(const TFormular& F) {
   Zeile("StringGrid2.Zeilen", std::to_string(F.Ausgabezeilen()));
   for (int Reihe = 0; Reihe <= TFormular::Lastzeilen; ++Reihe) {
     std::string Eingabe, Ausgabe;
-    for (int Spalte = 0; Spalte < TFormular::Eingabespalten; ++Spalte) Eingabe += "|" + F.Eingabezelle(Spalte, Reihe);
-    for (int Spalte = 0; Spalte < TFormular::Ausgabespalten; ++Spalte) Ausgabe += "|" + F.Ausgabezelle(Spalte, Reihe);
+    for (int Spalte = 0; Spalte < TFormular::Eingabespalten; ++Spalte)
+      Eingabe += "|" + F.Eingabezelle(Spalte, Reihe);
+    for (int Spalte = 0; Spalte < TFormular::Ausgabespalten; ++Spalte)
+      Ausgabe += "|" + F.Ausgabezelle(Spalte, Reihe);
     Zeile("StringGrid1[" + std::to_string(Reihe) + "]", Eingabe);
     Zeile("StringGrid2[" + std::to_string(Reihe) + "]", Ausgabe);
   }
