@@ -20,7 +20,7 @@
 #include "ui/fixed_height_delegate.h"
 #include "ui/fonts.h"
 #include "ui/frm_strangwerk.h"
-#include "ui/gitter_beschriftung.h"
+#include "formular/gitter_beschriftung.h"
 #include "ui/line_diagram.h"
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"
@@ -98,26 +98,20 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QRect rect, const QString
 }  // namespace
 
 const TFrm_Strangwerk::ExampleButton TFrm_Strangwerk::ExampleButtons[14] = {
-    {&TFrm_Strangwerk::Aufgabe_1, "Aufgabe_1", 0, 89, 4, "Aufgabe: 1", &TFrm_Strangwerk::Aufgabe_1Click},
-    {&TFrm_Strangwerk::Aufgabe_2, "Aufgabe_2", 96, 89, 5, "Aufgabe: 2", &TFrm_Strangwerk::Aufgabe_2Click},
-    {&TFrm_Strangwerk::Aufgabe_3, "Aufgabe_3", 192, 89, 6, "Aufgabe: 3", &TFrm_Strangwerk::Aufgabe_3Click},
-    {&TFrm_Strangwerk::Aufgabe_4, "Aufgabe_4", 296, 75, 9, "Aufgabe:4", &TFrm_Strangwerk::Aufgabe_4Click},
-    {&TFrm_Strangwerk::Aufgabe_5, "Aufgabe_5", 384, 75, 10, "Aufgabe: 5", &TFrm_Strangwerk::Aufgabe_5Click},
-    {&TFrm_Strangwerk::Aufgabe_6, "Aufgabe_6", 472, 75, 11, "Aufgabe:6", &TFrm_Strangwerk::Aufgabe_6Click},
-    {&TFrm_Strangwerk::Aufgabe_7, "Aufgabe_7", 560, 75, 12, "Aufgabe:7", &TFrm_Strangwerk::Aufgabe_7Click},
-    {&TFrm_Strangwerk::Aufgabe_8, "Aufgabe_8", 648, 75, 13, "Aufgabe:8", &TFrm_Strangwerk::Aufgabe_8Click},
-    {&TFrm_Strangwerk::Aufgabe30_23, "Aufgabe30_23", 736, 89, 8, "Aufgabe: 30.23",
-     &TFrm_Strangwerk::Aufgabe30_23Click},
-    {&TFrm_Strangwerk::Aufgabe30_24, "Aufgabe30_24", 839, 90, 0, "Aufgabe: 30.24",
-     &TFrm_Strangwerk::Aufgabe30_24Click},
-    {&TFrm_Strangwerk::Aufgabe30_25, "Aufgabe30_25", 943, 90, 1, "Aufgabe: 30.25",
-     &TFrm_Strangwerk::Aufgabe30_25Click},
-    {&TFrm_Strangwerk::Aufgabe30_34, "Aufgabe30_34", 1048, 89, 7, "Aufgabe: 30.34",
-     &TFrm_Strangwerk::Aufgabe30_34Click},
-    {&TFrm_Strangwerk::Aufgabe30_35, "Aufgabe30_35", 1151, 90, 2, "Aufgabe: 30.35",
-     &TFrm_Strangwerk::Aufgabe30_35Click},
-    {&TFrm_Strangwerk::Aufgabe30_36, "Aufgabe30_36", 1255, 90, 3, "Aufgabe: 30.36",
-     &TFrm_Strangwerk::Aufgabe30_36Click},
+    {&TFrm_Strangwerk::Aufgabe_1, "Aufgabe_1", 0, 89, 4, "Aufgabe: 1"},
+    {&TFrm_Strangwerk::Aufgabe_2, "Aufgabe_2", 96, 89, 5, "Aufgabe: 2"},
+    {&TFrm_Strangwerk::Aufgabe_3, "Aufgabe_3", 192, 89, 6, "Aufgabe: 3"},
+    {&TFrm_Strangwerk::Aufgabe_4, "Aufgabe_4", 296, 75, 9, "Aufgabe:4"},
+    {&TFrm_Strangwerk::Aufgabe_5, "Aufgabe_5", 384, 75, 10, "Aufgabe: 5"},
+    {&TFrm_Strangwerk::Aufgabe_6, "Aufgabe_6", 472, 75, 11, "Aufgabe:6"},
+    {&TFrm_Strangwerk::Aufgabe_7, "Aufgabe_7", 560, 75, 12, "Aufgabe:7"},
+    {&TFrm_Strangwerk::Aufgabe_8, "Aufgabe_8", 648, 75, 13, "Aufgabe:8"},
+    {&TFrm_Strangwerk::Aufgabe30_23, "Aufgabe30_23", 736, 89, 8, "Aufgabe: 30.23"},
+    {&TFrm_Strangwerk::Aufgabe30_24, "Aufgabe30_24", 839, 90, 0, "Aufgabe: 30.24"},
+    {&TFrm_Strangwerk::Aufgabe30_25, "Aufgabe30_25", 943, 90, 1, "Aufgabe: 30.25"},
+    {&TFrm_Strangwerk::Aufgabe30_34, "Aufgabe30_34", 1048, 89, 7, "Aufgabe: 30.34"},
+    {&TFrm_Strangwerk::Aufgabe30_35, "Aufgabe30_35", 1151, 90, 2, "Aufgabe: 30.35"},
+    {&TFrm_Strangwerk::Aufgabe30_36, "Aufgabe30_36", 1255, 90, 3, "Aufgabe: 30.36"},
 };
 
 void TFrm_Strangwerk::createWindow() {
