@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Proves that the core gives the same texts everywhere: builds the core and
-# its tests with the software 80-bit type on this machine (preset soft),
-# cross-built for aarch64 and i686 (presets aarch64, i686; run under
-# qemu-user) and for WebAssembly (preset wasm; em++, run under Node), runs
-# each whole core suite, then compares the transcripts of all of them with
+# Proves that the core gives the same texts everywhere: builds the core, the
+# line file library and their tests with the software 80-bit type on this
+# machine (preset soft), cross-built for aarch64 and i686 (presets aarch64,
+# i686; run under qemu-user) and for WebAssembly (preset wasm; em++, run
+# under Node), runs each whole suite, then compares the transcripts of all of them with
 # that of the long double build (preset native) byte for byte. Installs the
 # cross compilers, qemu and emscripten itself when they are missing.
 #   scripts/cross.sh                  all of it
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake ninja-build g++ googletest locales
+  cmake ninja-build g++ googletest nlohmann-json3-dev locales
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static
   emscripten
 )

@@ -7,7 +7,7 @@
 
 #include "calc/berechnung.h"
 #include "calc/rechenweg.h"
-#include "ui/datei/strang_datei.h"
+#include "formular/strang_eingaben.h"
 #include "ui/hauptmenue.h"
 #include "ui/up_down.h"
 

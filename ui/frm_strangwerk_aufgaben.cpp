@@ -36,13 +36,13 @@ TStrangEingaben AlsEingaben(const TBeispielAufgabe& Aufgabe) {
   const std::array<std::array<const char*, 5>, 3> Spalten = {Aufgabe.Ampere, Aufgabe.Laenge, Aufgabe.CosPhi};
   for (std::size_t Spalte = 0; Spalte < 3; ++Spalte)
     for (std::size_t Zeile = 0; Zeile < static_cast<std::size_t>(Aufgabe.Anzahl); ++Zeile)
-      Eingaben.Zellen[Zeile][Spalte] = QString::fromUtf8(Spalten[Spalte][Zeile]);
+      Eingaben.Zellen[Zeile][Spalte] = Spalten[Spalte][Zeile];
   Eingaben.VerlegungsArt = Aufgabe.VerlegungsArt;
   Eingaben.VerlustNachPv = Aufgabe.VerlustNachPv;
   Eingaben.Stromart = Aufgabe.Stromart;
   Eingaben.Anzahl = Aufgabe.Anzahl;
-  Eingaben.Spannung = QString::fromUtf8(Aufgabe.Spannung);
-  Eingaben.Verluste = QString::fromUtf8(Aufgabe.Verluste);
+  Eingaben.Spannung = Aufgabe.Spannung;
+  Eingaben.Verluste = Aufgabe.Verluste;
   Eingaben.Temperatur = Aufgabe.Temperatur;
   return Eingaben;
 }
@@ -58,15 +58,15 @@ void TFrm_Strangwerk::EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen
   // Column by column; the rows may still be hidden, the grid keeps the texts.
   for (int Spalte = 1; Spalte <= 3; ++Spalte)
     for (int Zeile = 1; Zeile <= Zeilen; ++Zeile)
-      StringGrid1->setCell(Spalte, Zeile, Eingaben.Zellen[Zeile - 1][Spalte - 1]);
+      StringGrid1->setCell(Spalte, Zeile, QString::fromStdString(Eingaben.Zellen[Zeile - 1][Spalte - 1]));
 
   VerlegungsArtComboBox->setCurrentIndex(Eingaben.VerlegungsArt);
   VerlusteRadio->setItemIndex(Eingaben.VerlustNachPv);
   // A program selection is no pick: Stromart and Edit_U stay untouched here.
   StromArt_ComboBox->setCurrentIndex(Eingaben.Stromart);
   AnzahlLeitungenRadio->setItemIndex(Eingaben.Anzahl - 1);
-  Edit_U->setText(Eingaben.Spannung);
-  Edit_Verluste->setText(Eingaben.Verluste);
+  Edit_U->setText(QString::fromStdString(Eingaben.Spannung));
+  Edit_Verluste->setText(QString::fromStdString(Eingaben.Verluste));
 
   // What a click on the temperature arrows does, without the arrows.
   TemperaturUpDown->setPosition(Eingaben.Temperatur);

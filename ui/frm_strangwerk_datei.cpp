@@ -51,17 +51,17 @@ void TFrm_Strangwerk::createFileHandling() {
 TStrangEingaben TFrm_Strangwerk::eingaben() const {
   TStrangEingaben Eingaben;
   Eingaben.Stromart = StromArt_ComboBox->currentIndex();
-  Eingaben.Spannung = Edit_U->text();
+  Eingaben.Spannung = Edit_U->text().toStdString();
   Eingaben.VerlustNachPv = VerlusteRadio->itemIndex();
-  Eingaben.Verluste = Edit_Verluste->text();
+  Eingaben.Verluste = Edit_Verluste->text().toStdString();
   Eingaben.VerlegungsArt = VerlegungsArtComboBox->currentIndex();
   Eingaben.Temperatur = TemperaturUpDown->position();
-  Eingaben.GleichzeitigkeitText = GleichzeitigkeitsFaktor_txt->text();
+  Eingaben.GleichzeitigkeitText = GleichzeitigkeitsFaktor_txt->text().toStdString();
   Eingaben.Gleichzeitigkeit = Zustand.Gleichzeitigkeit;
   Eingaben.Anzahl = AnzahlLeitungenRadio->itemIndex() + 1;
   for (int Zeile = 1; Zeile <= 6; ++Zeile)
     for (int Spalte = 1; Spalte <= 3; ++Spalte)
-      Eingaben.Zellen[Zeile - 1][Spalte - 1] = StringGrid1->cell(Spalte, Zeile);
+      Eingaben.Zellen[Zeile - 1][Spalte - 1] = StringGrid1->cell(Spalte, Zeile).toStdString();
   return Eingaben;
 }
 
@@ -70,7 +70,7 @@ void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben) {
   EingabenSetzen(Eingaben, 6);
   // Written by the program, so the field's exit check does not run; the
   // value is the one the file was saved with.
-  GleichzeitigkeitsFaktor_txt->setText(Eingaben.GleichzeitigkeitText);
+  GleichzeitigkeitsFaktor_txt->setText(QString::fromStdString(Eingaben.GleichzeitigkeitText));
   Zustand.Gleichzeitigkeit = Eingaben.Gleichzeitigkeit;
   Berechnen_cmd->click();
 }
