@@ -14,7 +14,7 @@ inline TStrangEingaben Beispiel() {
   e.VerlegungsArt = 1;
   e.Temperatur = 25;
   e.GleichzeitigkeitText = "55,5";
-  e.Gleichzeitigkeit = 55.5L;
+  e.Gleichzeitigkeit = Dyadisch(111, -1);  // 55.5
   e.Anzahl = 3;
   e.Zellen[0] = {"17,0", "30", "0,84"};
   e.Zellen[1] = {"29,4", "40", "0,74"};
