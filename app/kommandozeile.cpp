@@ -9,16 +9,17 @@
 
 #include "strangwerk_version.h"
 #include "ui/app_setup.h"
-#include "ui/datei/bericht_lauf.h"
+#include "datei/bericht_lauf.h"
 #include "ui/datei/strang_datei_io.h"
 
 namespace {
 
-void schreiben(std::FILE* Ziel, const QString& Text) {
-  const QByteArray Bytes = Text.toUtf8();
-  std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
+void schreiben(std::FILE* Ziel, const std::string& Utf8) {
+  std::fwrite(Utf8.data(), 1, Utf8.size(), Ziel);
   std::fflush(Ziel);
 }
+
+void schreiben(std::FILE* Ziel, const QString& Text) { schreiben(Ziel, Text.toStdString()); }
 
 // A bad file prints nothing to standard output; a failed calculation keeps
 // what it wrote, as the window does, and adds the error box's text.
@@ -30,8 +31,8 @@ int BerichtAusgeben(const QString& Pfad) {
   }
   const TBerichtLauf Lauf = BerichtBerechnen(std::get<TStrangEingaben>(Datei));
   schreiben(stdout, BerichtAlsText(Lauf));
-  if (!Lauf.Fehler.isEmpty()) {
-    schreiben(stderr, Lauf.Fehler + QLatin1Char('\n'));
+  if (!Lauf.Fehler.empty()) {
+    schreiben(stderr, Lauf.Fehler + '\n');
     return 1;
   }
   return 0;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Proves that the core gives the same texts everywhere: builds the core and
-# its tests with the software 80-bit type on this machine (preset soft) and
-# cross-built for aarch64 and i686 (presets aarch64, i686; run under
-# qemu-user), runs each whole core suite, then compares the transcripts of
-# all of them with that of the long double build (preset native) byte for
-# byte. Installs the cross compilers and qemu itself when they are missing.
+# Proves that the core gives the same texts everywhere: builds the core, the
+# line file library and their tests with the software 80-bit type on this
+# machine (preset soft), cross-built for aarch64 and i686 (presets aarch64,
+# i686; run under qemu-user) and for WebAssembly (preset wasm; em++, run
+# under Node), runs each whole suite, then compares the transcripts of all of them with
+# that of the long double build (preset native) byte for byte. Installs the
+# cross compilers, qemu and emscripten itself when they are missing.
 #   scripts/cross.sh                  all of it
 #   scripts/cross.sh soft aarch64     only these presets (the native
 #                                     transcript is always made)
@@ -12,8 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake ninja-build g++ googletest locales
+  cmake ninja-build g++ googletest nlohmann-json3-dev locales
   g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user-static
+  emscripten
 )
 
 scripts/install_packages.sh "${packages[@]}"
@@ -24,7 +26,13 @@ if command -v ccache >/dev/null; then
 fi
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(soft aarch64 i686)
+[ ${#presets[@]} -gt 0 ] || presets=(soft aarch64 i686 wasm)
+
+# em++ runs its own tools under the Node its configuration names; use the
+# one on PATH, which also runs the tests. Without any, the preset wasm fails
+# at configure with a message (cmake/toolchains/wasm-emscripten.cmake).
+node_js=$(command -v node || command -v nodejs || true)
+[ -z "$node_js" ] || export EM_NODE_JS="$node_js"
 
 echo "== native: the transcript of the long double build"
 rm -f build/native/core_transcript.txt

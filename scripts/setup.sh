@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-14 libclang-rt-14-dev clang-format-14
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-translations-l10n
   fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick poppler-utils

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "ui/datei/strang_datei.h"
+#include "formular/strang_eingaben.h"
 
 class QMenu;
 class TFrm_Strangwerk;

@@ -22,7 +22,7 @@
 #include "formular/beispiel_aufgaben.h"
 #include "ui/berechnungsblatt.h"
 #include "ui/blatt_aktionen.h"
-#include "ui/datei/extended_hex.h"
+#include "datei/extended_hex.h"
 #include "ui/datei_verwaltung.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
@@ -59,8 +59,9 @@ QStringList describe(TFrm_Strangwerk& window) {
                .arg(z.Stromart)
                .arg(z.VerlegungsArt)
                .arg(z.VerlustNachPv)
-               .arg(ExtendedHex(z.VerlustProzent), ExtendedHex(z.TempFaktor),
-                    ExtendedHex(z.Gleichzeitigkeit));
+               .arg(QString::fromStdString(ExtendedHex(z.VerlustProzent)),
+                    QString::fromStdString(ExtendedHex(z.TempFaktor)),
+                    QString::fromStdString(ExtendedHex(z.Gleichzeitigkeit)));
   state << "title=" + window.windowTitle() << "modified=" + QString::number(window.isWindowModified())
         << "file=" + window.dateien().pfad() << "note=" + window.statusNote()->text();
   return state;

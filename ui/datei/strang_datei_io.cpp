@@ -18,7 +18,7 @@ QString Speicherfehler(const QString& Pfad, const QString& Was, const QFileDevic
 }  // namespace
 
 QString StrangDateiSpeichern(const QString& Pfad, const TStrangEingaben& Eingaben) {
-  const QByteArray Text = StrangDateiText(Eingaben);
+  const QByteArray Text = QByteArray::fromStdString(StrangDateiText(Eingaben));
   QSaveFile Datei(Pfad);
   if (!Datei.open(QIODevice::WriteOnly))
     return Speicherfehler(Pfad, QStringLiteral("sie lässt sich dort nicht anlegen"), Datei);
@@ -47,11 +47,13 @@ std::variant<TStrangEingaben, QString> StrangDateiLaden(const QString& Pfad) {
     return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen (%2).").arg(Ort(Pfad), Datei.errorString());
   // One byte more than allowed tells a file that is too large, also where
   // the size is not known beforehand.
-  const QByteArray Bytes = Datei.read(StrangDateiHoechstgroesse + 1);
+  const QByteArray Bytes = Datei.read(static_cast<qint64>(StrangDateiHoechstgroesse) + 1);
   if (Datei.error() != QFileDevice::NoError)
     return QStringLiteral("Die Datei „%1“ lässt sich nicht lesen (%2).").arg(Ort(Pfad), Datei.errorString());
-  std::variant<TStrangEingaben, QString> Ergebnis = StrangDateiLesen(Bytes);
-  if (auto* Meldung = std::get_if<QString>(&Ergebnis))
-    *Meldung = QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen. %2").arg(Ort(Pfad), *Meldung);
-  return Ergebnis;
+  std::variant<TStrangEingaben, std::string> Ergebnis =
+      StrangDateiLesen(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
+  if (const auto* Meldung = std::get_if<std::string>(&Ergebnis))
+    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen. %2")
+        .arg(Ort(Pfad), QString::fromStdString(*Meldung));
+  return std::get<TStrangEingaben>(Ergebnis);
 }

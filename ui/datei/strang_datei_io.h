@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "ui/datei/strang_datei.h"
+#include "datei/strang_datei.h"
 
 // Writes the file atomically: the old file stays as it was unless the whole
 // new one was written. Returns an empty text on success, else the German

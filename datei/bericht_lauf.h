@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
-#include "ui/datei/strang_datei.h"
+#include "formular/strang_eingaben.h"
 
 // A file's calculation without a window, as opening the file in a freshly
 // started window computes it: the report lines and the output grid's rows
 // 0..number of lines, five cells each, with the headers and row labels the
-// window shows.
+// window shows. Texts are UTF-8.
 struct TBerichtLauf {
-  QStringList Bericht;
-  QList<QStringList> Ausgabetabelle;
-  QString Fehler;  // the error box's text when the calculation failed, else empty
+  std::vector<std::string> Bericht;
+  std::vector<std::vector<std::string>> Ausgabetabelle;
+  std::string Fehler;  // the error box's text when the calculation failed, else empty
 };
 
 TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben);
 
 // The text `strangwerk --bericht` prints: the report lines, an empty line,
 // the grid rows with tab-separated cells; each line ends with a newline.
-QString BerichtAlsText(const TBerichtLauf& Lauf);
+std::string BerichtAlsText(const TBerichtLauf& Lauf);

@@ -1,28 +1,29 @@
-#include "ui/datei/bericht_lauf.h"
+#include "datei/bericht_lauf.h"
 
-#include <string>
-#include <vector>
+#include <exception>
 
 #include "calc/berechnung.h"
 #include "calc/fehler.h"
+#include "datei/meldung_text.h"
+#include "formular/gitter_beschriftung.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
-#include "ui/datei/meldung_text.h"
-#include "formular/gitter_beschriftung.h"
 
 namespace {
 
-constexpr int Spalten = 5;
+constexpr std::size_t Spalten = 5;
 
 // The report list and the output grid as plain texts.
 class TTextAusgabe : public TErgebnisAusgabe {
  public:
   explicit TTextAusgabe(TBerichtLauf& Lauf) : Lauf_(Lauf) {}
   void BerichtLeeren() override { Lauf_.Bericht.clear(); }
-  void BerichtZeile(const std::string& Text) override { Lauf_.Bericht << QString::fromStdString(Text); }
+  void BerichtZeile(const std::string& Text) override { Lauf_.Bericht.push_back(Text); }
   void AusgabeZelle(int Spalte, int Zeile, const std::string& Text) override {
-    if (Zeile >= 0 && Zeile < Lauf_.Ausgabetabelle.size() && Spalte >= 0 && Spalte < Spalten)
-      Lauf_.Ausgabetabelle[Zeile][Spalte] = QString::fromStdString(Text);
+    auto& Gitter = Lauf_.Ausgabetabelle;
+    if (Zeile >= 0 && static_cast<std::size_t>(Zeile) < Gitter.size() && Spalte >= 0 &&
+        static_cast<std::size_t>(Spalte) < Spalten)
+      Gitter[static_cast<std::size_t>(Zeile)][static_cast<std::size_t>(Spalte)] = Text;
   }
 
  private:
@@ -32,13 +33,14 @@ class TTextAusgabe : public TErgebnisAusgabe {
 // The output grid of a fresh window after the file's number of lines was
 // selected: headers from window creation, row labels only where the number
 // of lines changed.
-QList<QStringList> LeeresGitter(int Anzahl) {
-  QList<QStringList> Gitter(Anzahl + 1, QStringList(Spalten));
+std::vector<std::vector<std::string>> LeeresGitter(int Anzahl) {
+  std::vector<std::vector<std::string>> Gitter(static_cast<std::size_t>(Anzahl) + 1,
+                                               std::vector<std::string>(Spalten));
   for (std::size_t Spalte = 0; Spalte < AusgabeKoepfe.size(); ++Spalte)
-    Gitter[0][static_cast<qsizetype>(Spalte)] = QString::fromUtf8(AusgabeKoepfe[Spalte]);
+    Gitter[0][Spalte] = AusgabeKoepfe[Spalte];
   if (Anzahl != StartLeitungen)
     for (int Zeile = 1; Zeile <= Anzahl; ++Zeile)
-      Gitter[Zeile][0] = QString::fromStdString(LeitungsBeschriftung(Zeile));
+      Gitter[static_cast<std::size_t>(Zeile)][0] = LeitungsBeschriftung(Zeile);
   return Gitter;
 }
 
@@ -75,18 +77,21 @@ TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben) {
     Berechnen(Eingabe, Zustand, Ausgabe);
   } catch (const TRechenFehler& Fehler) {
     // As the error box shows it, also where a quoted text holds a NUL.
-    Lauf.Fehler = errorBoxText(QString::fromStdString(Fehler.Meldung()));
+    Lauf.Fehler = errorBoxText(Fehler.Meldung());
   } catch (const std::exception& Fehler) {
-    Lauf.Fehler = errorBoxText(QString::fromStdString(Fehler.what()));
+    Lauf.Fehler = errorBoxText(Fehler.what());
   }
   return Lauf;
 }
 
-QString BerichtAlsText(const TBerichtLauf& Lauf) {
-  QString Text;
-  for (const QString& Zeile : Lauf.Bericht) Text += Zeile + QLatin1Char('\n');
-  Text += QLatin1Char('\n');
-  for (const QStringList& Zeile : Lauf.Ausgabetabelle)
-    Text += Zeile.join(QLatin1Char('\t')) + QLatin1Char('\n');
+std::string BerichtAlsText(const TBerichtLauf& Lauf) {
+  std::string Text;
+  for (const std::string& Zeile : Lauf.Bericht) Text += Zeile + '\n';
+  Text += '\n';
+  for (const auto& Zeile : Lauf.Ausgabetabelle) {
+    for (std::size_t Spalte = 0; Spalte < Zeile.size(); ++Spalte)
+      Text += (Spalte ? "\t" : "") + Zeile[Spalte];
+    Text += '\n';
+  }
   return Text;
 }
