@@ -120,8 +120,9 @@ TEST(Choice, TextQuestionsAndSolutionLines) {
   EXPECT_NE(Solution.find(std::string("\nZulaessig\t") + (A.Loesung.Warnung ? "nein" : "ja") + "\t\n"),
             std::string::npos);
   for (const TFrage& F : A.Fragen)
-    if (F.Schluessel == frage::Nennstrom)
+    if (F.Schluessel == frage::Nennstrom) {
       EXPECT_NE(Solution.find("\nNennstrom\t" + LoesungsText(F) + "\tA\n"), std::string::npos);
+    }
 }
 
 }  // namespace
