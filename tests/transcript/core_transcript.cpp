@@ -2,8 +2,9 @@
 // different processors and with either 80-bit backend can be compared byte
 // for byte: the fourteen example tasks, seeded random calculations (valid and
 // invalid inputs, both loss modes, every installation method), number texts
-// of computed values and of random 80-bit patterns, and the patterns that
-// random decimal texts convert to. The random inputs are texts and small integers
+// of computed values and of random 80-bit patterns, the patterns that
+// random decimal texts convert to, and generated exercises with their
+// solutions and markings. The random inputs are texts and small integers
 // from a generator of our own, so every platform computes the same inputs.
 //
 //   core_transcript <file>
@@ -25,6 +26,7 @@
 #include "zahlen/zahlwert.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"
+#include "tests/transcript/uebungen.h"
 
 namespace {
 
@@ -254,6 +256,7 @@ int main(int argc, char** argv) {
   ZahltexteSchreiben(Text);
   BitmusterSchreiben(Text);
   DezimaltexteSchreiben(Text);
+  UebungenSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();
