@@ -1,7 +1,6 @@
 #include "uebung/bewertung.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "uebung/antwort.h"

@@ -15,8 +15,9 @@ constexpr std::array<int, 30> GeraeteStroeme = {5,   8,   10,  13,  15,  20,  23
                                                 40,  43,  50,  55,  60,  65,  72,  80,  87,  95,
                                                 100, 109, 120, 130, 145, 160, 180, 200, 250, 320};
 
-// Enough tries for every number: about one draw in ten is rejected.
-constexpr int Versuche = 200;
+// Far more tries than any number needs (at most a few dozen for the
+// warning tasks); the bound only keeps the loop finite.
+constexpr int Versuche = 1000;
 
 std::uint64_t Startwert(TStufe Stufe, int Nummer) {
   return (static_cast<std::uint64_t>(Stufe) + 1) << 32 | static_cast<std::uint64_t>(Nummer);
@@ -26,9 +27,12 @@ int InSchritten(TZufall& Z, int Von, int Bis, int Schritt) {
   return Von + Schritt * Z.Bis((Bis - Von) / Schritt + 1);
 }
 
-TUebungsLast Last(TZufall& Z, bool MitCosPhi) {
+// A load; a large one draws from the upper half of the currents.
+TUebungsLast Last(TZufall& Z, bool MitCosPhi, bool Gross = false) {
   TUebungsLast L;
-  L.StromZehntel = GeraeteStroeme[static_cast<std::size_t>(Z.Bis(static_cast<int>(GeraeteStroeme.size())))];
+  const int Haelfte = static_cast<int>(GeraeteStroeme.size()) / 2;
+  const int Index = Gross ? Haelfte + Z.Bis(Haelfte) : Z.Bis(2 * Haelfte);
+  L.StromZehntel = GeraeteStroeme[static_cast<std::size_t>(Index)];
   L.LaengeMeter = Z.Zwischen(2, 60);
   // Many real loads are resistive: cos φ 1 in a third of the draws.
   L.CosPhiHundertstel = !MitCosPhi || Z.EinsAus(3) ? 100 : InSchritten(Z, 50, 95, 5);
@@ -53,7 +57,9 @@ TUebungsEingaben Uebung(TZufall& Z) {
   return E;
 }
 
-TUebungsEingaben Pruefung(TZufall& Z) {
+// A warning task draws large loads, so that its line overloads the cable or
+// the fuse more often than an ordinary draw does.
+TUebungsEingaben Pruefung(TZufall& Z, bool Warnung) {
   TUebungsEingaben E;
   if (Z.EinsAus(2)) {
     E.Stromart = StromartDrehstrom;
@@ -65,11 +71,11 @@ TUebungsEingaben Pruefung(TZufall& Z) {
   E.Temperatur = InSchritten(Z, 10, 60, 5);
   E.Gleichzeitigkeit = Z.EinsAus(2) ? 100 : InSchritten(Z, 50, 95, 5);
   const int Anzahl = Z.Zwischen(2, 6);
-  for (int i = 0; i < Anzahl; ++i) E.Lasten.push_back(Last(Z, true));
+  for (int i = 0; i < Anzahl; ++i) E.Lasten.push_back(Last(Z, true, Warnung));
   return E;
 }
 
-TUebungsEingaben Entwurf(TStufe Stufe, TZufall& Z) {
+TUebungsEingaben Entwurf(TStufe Stufe, bool Warnung, TZufall& Z) {
   switch (Stufe) {
     case TStufe::Einstieg:
       return Einstieg(Z);
@@ -78,7 +84,7 @@ TUebungsEingaben Entwurf(TStufe Stufe, TZufall& Z) {
     case TStufe::Pruefung:
       break;
   }
-  return Pruefung(Z);
+  return Pruefung(Z, Warnung);
 }
 
 // Calculates without an error, and warns exactly when it should.
@@ -114,7 +120,7 @@ TUebungsEingaben AufgabenEingaben(TStufe Stufe, int Nummer) {
   const bool Warnung = IstWarnaufgabe(Stufe, Nummer);
   TZufall Z(Startwert(Stufe, Nummer));
   for (int Versuch = 0; Versuch < Versuche; ++Versuch) {
-    TUebungsEingaben E = Entwurf(Stufe, Z);
+    TUebungsEingaben E = Entwurf(Stufe, Warnung, Z);
     if (Passt(E, Warnung)) return E;
   }
   return Ersatz(Stufe, Warnung);

@@ -141,7 +141,7 @@ TEST(Marking, VoltageAtTheLastLoadByItsDrop) {
 // 1 % away: found among generated tasks, where small percentages do it.
 TEST(Marking, StatedRoundingIsRightBeyondOnePercent) {
   int Found = 0;
-  for (int Nummer = 1; Nummer <= 400 && Found < 3; ++Nummer) {
+  for (int Nummer = 1; Nummer <= 3000 && Found < 3; ++Nummer) {
     const TUebungsAufgabe A = UebungsAufgabe(TStufe::Pruefung, Nummer);
     for (std::size_t i = 0; i < A.Fragen.size(); ++i) {
       const TFrage& F = A.Fragen[i];

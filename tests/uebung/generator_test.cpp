@@ -10,6 +10,8 @@
 #include "uebung/aufgabe.h"
 #include "uebung/generator.h"
 #include "uebung/nachrechnen.h"
+#include "tables/nachschlagen.h"
+#include "tables/tabellen.h"
 
 namespace {
 
@@ -95,6 +97,8 @@ TEST_P(LevelTest, ThousandsOfTasksCalculateAndKeepTheirTables) {
     Warnings += L.Warnung;
     if (!L.Warnung) {
       // Inside the tables, as the report would otherwise warn.
+      const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(L.TabellenZeile)];
+      EXPECT_LE(L.Iges, WertBeiGroesstemQuerschnitt(Zeile) * L.TempFaktor) << Nummer;
       EXPECT_GE(L.Nennstrom, L.Iges) << Nummer;
       EXPECT_LE(L.QuerschnittVerlust, Extended(150)) << Nummer;
     }

@@ -24,7 +24,7 @@ run --uebung pruefung:4 --loesung >"$work/loesung.out" 2>"$work/loesung.err" || 
 [ ! -s "$work/loesung.err" ] || fail "solution: standard error not empty"
 head -n 15 "$work/loesung.out" | diff -u "$work/aufgabe.out" - || fail "solution: task part differs"
 [ "$(sed -n 16p "$work/loesung.out")" = "" ] || fail "solution: no empty line before the solutions"
-[ "$(sed -n 17p "$work/loesung.out")" = "$(printf 'Iges\t25,8846379234891\tA')" ] || fail "solution: $(sed -n 17p "$work/loesung.out")"
+[ "$(sed -n 17p "$work/loesung.out")" = "$(printf 'Iges\t79,7766287090311\tA')" ] || fail "solution: $(sed -n 17p "$work/loesung.out")"
 [ "$(tail -n 1 "$work/loesung.out")" = "$(printf 'Zulaessig\tnein\t')" ] || fail "solution: last line"
 
 # The same task and level give the same text on every call; another number another.
