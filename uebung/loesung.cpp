@@ -58,8 +58,8 @@ TLoesung Loesen(const TUebungsEingaben& Eingaben) {
   L.VerlustProzent = Zustand.VerlustProzent;
   L.TempFaktor = Zustand.TempFaktor;
   LastenUebernehmen(L);
-  for (const TRechenSchritt& S : L.Schritte)
-    if (Gruppe(S.Art) == TSchrittGruppe::Warnungen) L.Warnung = true;
+  for (const std::string& Zeile : L.Bericht)
+    if (Zeile.rfind("Achtung", 0) == 0) L.Warnung = true;
 
   using A = TSchrittArt;
   L.Iges = Wert(L, A::Iges);
