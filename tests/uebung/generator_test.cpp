@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int TasksPerLevel = 5000;
+constexpr int TasksPerLevel = 3000;
 
 bool InSteps(int Value, int From, int To, int Step) {
   return Value >= From && Value <= To && (Value - From) % Step == 0;
