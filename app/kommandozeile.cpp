@@ -7,10 +7,13 @@
 #include <cstring>
 #include <variant>
 
+#include "app/uebung_datei.h"
 #include "strangwerk_version.h"
 #include "ui/app_setup.h"
 #include "datei/bericht_lauf.h"
 #include "ui/datei/strang_datei_io.h"
+#include "uebung/generator.h"
+#include "uebung/wahl.h"
 
 namespace {
 
@@ -38,19 +41,63 @@ int BerichtAusgeben(const QString& Pfad) {
   return 0;
 }
 
+int Fehler(const QString& Meldung) {
+  schreiben(stderr, Meldung + QLatin1Char('\n'));
+  return 1;
+}
+
+// Every combination is checked before anything is printed or written.
+int UebungAusfuehren(const Kommandozeile& Zeile) {
+  const QCommandLineParser& P = Zeile.Parser;
+  if (P.values(Zeile.Uebung).size() != 1)
+    return Fehler(QStringLiteral("--uebung darf nur einmal angegeben werden."));
+  if (P.isSet(Zeile.Bericht))
+    return Fehler(QStringLiteral("--uebung und --bericht lassen sich nicht zusammen angeben."));
+  if (P.isSet(Zeile.Loesung) && P.isSet(Zeile.AlsDatei))
+    return Fehler(QStringLiteral("--loesung und --als-datei lassen sich nicht zusammen angeben."));
+  if (P.values(Zeile.AlsDatei).size() > 1)
+    return Fehler(QStringLiteral("--als-datei darf nur einmal angegeben werden."));
+  if (!P.positionalArguments().isEmpty())
+    return Fehler(QStringLiteral("--uebung nimmt keine weiteren Argumente."));
+  const auto Wahl = UebungsWahlLesen(P.value(Zeile.Uebung).toStdString());
+  if (const auto* Meldung = std::get_if<std::string>(&Wahl)) return Fehler(QString::fromStdString(*Meldung));
+  const TUebungsWahl& Aufgabe = std::get<TUebungsWahl>(Wahl);
+  if (P.isSet(Zeile.AlsDatei)) {
+    const QString Meldung =
+        UebungAlsDateiSpeichern(P.value(Zeile.AlsDatei), AufgabenEingaben(Aufgabe.Stufe, Aufgabe.Nummer));
+    return Meldung.isEmpty() ? 0 : Fehler(Meldung);
+  }
+  schreiben(stdout, QString::fromStdString(UebungsText(Aufgabe, P.isSet(Zeile.Loesung))));
+  return 0;
+}
+
 }  // namespace
 
 Kommandozeile::Kommandozeile()
     : Bericht(QStringList{QStringLiteral("bericht")},
               QStringLiteral("Berechnet DATEI ohne Fenster und gibt den Bericht und die Ausgabetabelle aus "
                              "(Zellen durch Tabulatoren getrennt)."),
-              QStringLiteral("DATEI")) {
+              QStringLiteral("DATEI")),
+      Uebung(QStringList{QStringLiteral("uebung")},
+             QStringLiteral("Gibt Übungsaufgabe NUMMER (1 bis 999999) der STUFE (einstieg, uebung oder "
+                            "pruefung) mit ihren Fragen aus, ohne Fenster."),
+             QStringLiteral("STUFE:NUMMER")),
+      Loesung(QStringList{QStringLiteral("loesung")},
+              QStringLiteral("Mit --uebung: gibt nach den Fragen die genauen Lösungen aus (Schlüssel, Wert, "
+                             "Einheit, durch Tabulatoren getrennt).")),
+      AlsDatei(QStringList{QStringLiteral("als-datei")},
+               QStringLiteral("Mit --uebung: speichert die Eingaben der Aufgabe als Strangwerk-Datei, statt "
+                              "sie auszugeben."),
+               QStringLiteral("DATEI")) {
   Parser.setApplicationDescription(
       QStringLiteral("Bemisst eine Kupferleitung für ein bis sechs Verbraucher: Querschnitt, Sicherung, "
                      "Spannungsfall und Leistungsverlust."));
   Parser.addHelpOption();
   Parser.addVersionOption();
   Parser.addOption(Bericht);
+  Parser.addOption(Uebung);
+  Parser.addOption(Loesung);
+  Parser.addOption(AlsDatei);
   Parser.addPositionalArgument(QStringLiteral("DATEI"),
                                QStringLiteral("Eine Strangwerk-Datei (.strang) öffnen."),
                                QStringLiteral("[DATEI]"));
@@ -62,8 +109,12 @@ bool OhneFenster(int argc, char* argv[]) {
     if (std::strcmp(Argument, "--") == 0) return false;
     for (const char* Option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
       if (std::strcmp(Argument, Option) == 0) return true;
-    if (std::strncmp(Argument, "--bericht", 9) == 0 || std::strncmp(Argument, "-bericht", 8) == 0)
-      return true;
+    for (const char* Option : {"bericht", "uebung", "loesung", "als-datei"}) {
+      const std::size_t Laenge = std::strlen(Option);
+      if ((std::strncmp(Argument, "--", 2) == 0 && std::strncmp(Argument + 2, Option, Laenge) == 0) ||
+          (Argument[0] == '-' && std::strncmp(Argument + 1, Option, Laenge) == 0))
+        return true;
+    }
   }
   return false;
 }
@@ -76,6 +127,9 @@ int OhneFensterAusfuehren(int argc, char* argv[]) {
   Kommandozeile Zeile;
   // Shows help or version and ends, or ends with a message on a bad option.
   Zeile.Parser.process(Anwendung);
+  if (Zeile.Parser.isSet(Zeile.Uebung)) return UebungAusfuehren(Zeile);
+  if (Zeile.Parser.isSet(Zeile.Loesung) || Zeile.Parser.isSet(Zeile.AlsDatei))
+    return Fehler(QStringLiteral("--loesung und --als-datei gelten nur zusammen mit --uebung."));
   if (!Zeile.Parser.isSet(Zeile.Bericht)) return 0;
   if (!Zeile.Parser.positionalArguments().isEmpty()) {
     schreiben(stderr,

@@ -3,8 +3,10 @@
 // for byte: the fourteen example tasks, seeded random calculations (valid and
 // invalid inputs, both loss modes, every installation method), number texts
 // of computed values and of random 80-bit patterns, the patterns that
-// random decimal texts convert to, and a seeded run of actions on the form. The random inputs are texts and
-// small integers from a generator of our own, so every platform computes the same inputs.
+// random decimal texts convert to, a seeded run of actions on the form, and
+// generated exercises with their solutions and markings. The random inputs
+// are texts and small integers from a generator of our own, so every
+// platform computes the same inputs.
 //
 //   core_transcript <file>
 
@@ -27,6 +29,7 @@
 #include "tests/support/recording_output.h"
 #include "tests/support/zufall.h"
 #include "tests/transcript/formular_ablauf.h"
+#include "tests/transcript/uebungen.h"
 
 namespace {
 
@@ -238,6 +241,7 @@ int main(int argc, char** argv) {
   BitmusterSchreiben(Text);
   DezimaltexteSchreiben(Text);
   FormularAblaufSchreiben(Text);
+  UebungenSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();

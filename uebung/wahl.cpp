@@ -1,0 +1,41 @@
+#include "uebung/wahl.h"
+
+#include "uebung/aufgabe.h"
+
+namespace {
+
+constexpr std::size_t LaengsteNummer = 6;
+
+}  // namespace
+
+std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argument) {
+  const std::string Form = " Erwartet wird STUFE:NUMMER, etwa „uebung:17“.";
+  const auto Doppelpunkt = Argument.find(':');
+  if (Doppelpunkt == std::string_view::npos)
+    return "--uebung: „" + std::string(Argument) + "“ hat keinen Doppelpunkt." + Form;
+  const std::string_view Name = Argument.substr(0, Doppelpunkt);
+  const std::string_view Ziffern = Argument.substr(Doppelpunkt + 1);
+  const std::optional<TStufe> Stufe = StufeAusName(Name);
+  if (!Stufe)
+    return "--uebung: Die Stufe „" + std::string(Name) +
+           "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
+  const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
+  if (Ziffern.empty() || Ziffern.size() > LaengsteNummer || Ziffern.front() == '0' ||
+      Ziffern.find_first_not_of("0123456789") != std::string_view::npos)
+    return "--uebung: Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
+  int Nummer = 0;
+  for (char c : Ziffern) Nummer = Nummer * 10 + (c - '0');
+  return TUebungsWahl{*Stufe, Nummer};
+}
+
+std::string UebungsText(const TUebungsWahl& Wahl, bool Loesung) {
+  const TUebungsAufgabe Aufgabe = UebungsAufgabe(Wahl.Stufe, Wahl.Nummer);
+  std::string Text = Aufgabe.Text + "\n\n";
+  for (std::size_t i = 0; i < Aufgabe.Fragen.size(); ++i)
+    Text += std::to_string(i + 1) + ". " + Aufgabe.Fragen[i].Text + "\n";
+  if (!Loesung) return Text;
+  Text += "\n";
+  for (const TFrage& F : Aufgabe.Fragen)
+    Text += F.Schluessel + "\t" + LoesungsText(F) + "\t" + F.Einheit + "\n";
+  return Text;
+}
