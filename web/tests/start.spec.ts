@@ -1,0 +1,13 @@
+import { expect, test } from "@playwright/test";
+
+test("the page loads the module under its CSP and marks itself ready", async ({ page }) => {
+  const fehler: string[] = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  page.on("pageerror", (e) => fehler.push(e.message));
+  await page.goto("./");
+  await expect(page.locator("html")).toHaveAttribute("data-bereit", "ja");
+  await expect(page.locator("#ListBox1 > *").first()).toHaveText("Uv_Max= 6,9V");
+  expect(fehler).toEqual([]);
+});
