@@ -19,7 +19,7 @@
 #include "tables/temperatur.h"
 #include "ui/ausgabe_fenster.h"
 #include "ui/error_reporter.h"
-#include "ui/gitter_beschriftung.h"
+#include "formular/gitter_beschriftung.h"
 #include "ui/grundstellung.h"
 #include "ui/line_edit_hooks.h"
 #include "ui/radio_group.h"

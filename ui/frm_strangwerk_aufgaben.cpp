@@ -14,7 +14,7 @@
 
 #include "calc/zahltext.h"
 #include "tables/temperatur.h"
-#include "ui/beispiel_aufgaben_daten.h"
+#include "formular/beispiel_aufgaben.h"
 #include "ui/frm_strangwerk.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"

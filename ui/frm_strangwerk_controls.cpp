@@ -20,7 +20,7 @@
 #include "ui/fixed_height_delegate.h"
 #include "ui/fonts.h"
 #include "ui/frm_strangwerk.h"
-#include "ui/gitter_beschriftung.h"
+#include "formular/gitter_beschriftung.h"
 #include "ui/line_diagram.h"
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"

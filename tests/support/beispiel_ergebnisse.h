@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "ui/beispiel_aufgaben_daten.h"
+#include "formular/beispiel_aufgaben.h"
 
 // The example tasks as input records, and the reports they are worked out to
 // give; shared by the calculation's and the window's tests.

@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "ui/beispiel_aufgaben_daten.h"
+#include "formular/beispiel_aufgaben.h"
 #include "ui/berechnungsblatt.h"
 #include "ui/blatt_aktionen.h"
 #include "ui/datei/extended_hex.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "tests/support/beispiel_ergebnisse.h"
-#include "ui/beispiel_aufgaben_daten.h"
+#include "formular/beispiel_aufgaben.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 #include "ui/up_down.h"

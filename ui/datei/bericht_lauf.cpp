@@ -8,7 +8,7 @@
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "ui/datei/meldung_text.h"
-#include "ui/gitter_beschriftung.h"
+#include "formular/gitter_beschriftung.h"
 
 namespace {
 
@@ -42,8 +42,6 @@ QList<QStringList> LeeresGitter(int Anzahl) {
   return Gitter;
 }
 
-std::string text(const QString& Text) { return Text.toStdString(); }
-
 }  // namespace
 
 TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben) {
@@ -65,11 +63,11 @@ TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben) {
   Eingabe.VerlegungsArtIndex = Eingaben.VerlegungsArt;
   Eingabe.TemperaturText = std::to_string(Eingaben.Temperatur);
   Eingabe.Anzahl = Eingaben.Anzahl;
-  Eingabe.VerlustText = text(Eingaben.Verluste);
-  Eingabe.SpannungText = text(Eingaben.Spannung);
+  Eingabe.VerlustText = Eingaben.Verluste;
+  Eingabe.SpannungText = Eingaben.Spannung;
   for (int Zeile = 0; Zeile < Eingaben.Anzahl; ++Zeile) {
     const auto& Zellen = Eingaben.Zellen[static_cast<std::size_t>(Zeile)];
-    Eingabe.Zeilen.push_back({text(Zellen[0]), text(Zellen[1]), text(Zellen[2])});
+    Eingabe.Zeilen.push_back({Zellen[0], Zellen[1], Zellen[2]});
   }
 
   TTextAusgabe Ausgabe(Lauf);

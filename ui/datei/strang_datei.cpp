@@ -113,6 +113,8 @@ Extended GleichzeitigkeitswertLesen(const Felder& Datei) {
   return *Wert;
 }
 
+QString Text(const std::string& Utf8) { return QString::fromStdString(Utf8); }
+
 void ZeilenLesen(const Felder& Datei, TStrangEingaben& Eingaben) {
   const QJsonValue Wert = Datei.wert(FeldZeilen);
   const QJsonArray Zeilen = Wert.toArray();
@@ -131,7 +133,7 @@ void ZeilenLesen(const Felder& Datei, TStrangEingaben& Eingaben) {
                          .arg(Zeile + 1)
                          .arg(Spalte + 1)};
       Eingaben.Zellen[static_cast<std::size_t>(Zeile)][static_cast<std::size_t>(Spalte)] =
-          Zellen[Spalte].toString();
+          Zellen[Spalte].toString().toStdString();
     }
   }
 }
@@ -140,17 +142,18 @@ void ZeilenLesen(const Felder& Datei, TStrangEingaben& Eingaben) {
 
 QByteArray StrangDateiText(const TStrangEingaben& Eingaben) {
   QJsonArray Zeilen;
-  for (const auto& Zeile : Eingaben.Zellen) Zeilen.append(QJsonArray{Zeile[0], Zeile[1], Zeile[2]});
+  for (const auto& Zeile : Eingaben.Zellen)
+    Zeilen.append(QJsonArray{Text(Zeile[0]), Text(Zeile[1]), Text(Zeile[2])});
   const QJsonObject Datei{
       {FeldFormat, QLatin1String(StrangFormatName)},
       {FeldVersion, StrangFormatVersion},
       {FeldStromart, Eingaben.Stromart},
-      {FeldSpannung, Eingaben.Spannung},
+      {FeldSpannung, Text(Eingaben.Spannung)},
       {FeldVerlustart, Eingaben.VerlustNachPv},
-      {FeldVerluste, Eingaben.Verluste},
+      {FeldVerluste, Text(Eingaben.Verluste)},
       {FeldVerlegungsart, Eingaben.VerlegungsArt},
       {FeldTemperatur, Eingaben.Temperatur},
-      {FeldGleichzeitigkeit, Eingaben.GleichzeitigkeitText},
+      {FeldGleichzeitigkeit, Text(Eingaben.GleichzeitigkeitText)},
       {FeldGleichzeitigkeitswert, ExtendedHex(Eingaben.Gleichzeitigkeit)},
       {FeldLeitungen, Eingaben.Anzahl},
       {FeldZeilen, Zeilen},
@@ -174,12 +177,12 @@ std::variant<TStrangEingaben, QString> StrangDateiLesen(const QByteArray& Bytes)
     FormatPruefen(Datei);
     TStrangEingaben Eingaben;
     Eingaben.Stromart = Datei.ganzzahl(FeldStromart, 0, 1);
-    Eingaben.Spannung = Datei.text(FeldSpannung);
+    Eingaben.Spannung = Datei.text(FeldSpannung).toStdString();
     Eingaben.VerlustNachPv = Datei.ganzzahl(FeldVerlustart, 0, 1);
-    Eingaben.Verluste = Datei.text(FeldVerluste);
+    Eingaben.Verluste = Datei.text(FeldVerluste).toStdString();
     Eingaben.VerlegungsArt = Datei.ganzzahl(FeldVerlegungsart, 0, 5);
     Eingaben.Temperatur = TemperaturLesen(Datei);
-    Eingaben.GleichzeitigkeitText = Datei.text(FeldGleichzeitigkeit);
+    Eingaben.GleichzeitigkeitText = Datei.text(FeldGleichzeitigkeit).toStdString();
     Eingaben.Gleichzeitigkeit = GleichzeitigkeitswertLesen(Datei);
     Eingaben.Anzahl = Datei.ganzzahl(FeldLeitungen, 1, 6);
     ZeilenLesen(Datei, Eingaben);

@@ -1,0 +1,223 @@
+#pragma once
+
+// The form behind every face of the line calculation: all that the window
+// shows, as plain values, and every action a user can take, as a function.
+// A face (the Qt window, a web page) forwards each user event to one action
+// and then shows the getters' values; it decides no rule itself.
+//
+// Shown values (getters, named after the controls that show them):
+//   texts     Edit_U, Edit_Verluste, Temperatur_txt, TempFaktor_txt,
+//             GleichzeitigkeitsFaktor_txt                       std::string (UTF-8)
+//   indexes   StromArt_ComboBox, VerlegungsArtComboBox, VerlusteRadio,
+//             AnzahlLeitungenRadio; TemperaturUpDown (position)  int
+//   grids     Eingabezelle(Spalte, Zeile), Ausgabezelle(Spalte, Zeile) for
+//             rows 0..6 whatever the row count; Eingabezeilen(), Ausgabezeilen()
+//             the row counts including the header row
+//   report    Bericht()                                          std::vector<std::string>
+//   results   Veraltet(): inputs changed since the last calculation;
+//             FehlerOrt(): where the last calculation's input text failed
+//
+// Actions and the handlers they run (the firing rules):
+//   AnzahlLeitungenWaehlen, VerlusteWaehlen   the radio group's handler, only
+//                                             when the index differs
+//   StromArtWaehlen                           a user's pick: its handler always,
+//                                             also for the entry already selected
+//                                             (Edit_U is reset)
+//   StromArtSetzen, VerlegungsArtWaehlen      a selection without a handler
+//   VerlusteEingeben                          Edit_VerlusteChange when the text differs
+//   SpannungEingeben, GleichzeitigkeitEingeben, ZelleEingeben   no handler
+//   GleichzeitigkeitVerlassen                 the exit check; only the face calls it,
+//                                             when the focus leaves the field
+//   TemperaturAendern                         the arrows' handler when the position changes
+//   Berechnen, AllesLoeschen1, AllesLoeschen2, Aufgabe(0..13), Neu, EingabenOeffnen,
+//   BlockEinfuegen, EinfuegenRueckgaengig
+//
+// Errors: where a handler ends with an error, the form calls Meldungen.Melden
+// with the message as the box shows it, at the moment the desktop shows its
+// box; when the call returns the form goes on (an example task whose loss
+// text fails goes on with its next step). TMeldungsSammler keeps them for a
+// face that shows them after the action.
+//
+// Example: TMeldungsSammler M; TFormular F(M); F.Aufgabe(0);
+//   F.Bericht()[0] == "Uv_Max= 6,9V", F.AnzahlLeitungenRadio() == 3,
+//   F.Eingabezelle(0, 1) == "1. Leitung", M.Leer().
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/berechnung.h"
+#include "calc/eingabe_ort.h"
+#include "calc/rechenweg.h"
+#include "formular/meldungen.h"
+#include "formular/strang_eingaben.h"
+
+// What a block paste did.
+struct TEinfuegen {
+  int Uebernommen = 0;  // cells inside the area (written, or already holding the text)
+  int Verworfen = 0;    // non-empty values that found no cell
+  std::string Fehler;   // why the whole text was refused (German); then nothing changed
+};
+
+class TFormular {
+ public:
+  static constexpr int Lastzeilen = 6;  // load rows of the input grid
+  static constexpr int Eingabespalten = 4;
+  static constexpr int Ausgabespalten = 5;
+  static constexpr int Aufgaben = 14;
+
+  // The window as freshly created, FormCreate included.
+  explicit TFormular(TMeldungen& Meldungen);
+  TFormular(const TFormular&) = delete;
+  TFormular& operator=(const TFormular&) = delete;
+
+  // ---- What the window shows
+  std::string Edit_U() const { return S_.Edit_U; }
+  std::string Edit_Verluste() const { return S_.Edit_Verluste; }
+  std::string Temperatur_txt() const { return S_.Temperatur_txt; }
+  std::string TempFaktor_txt() const { return S_.TempFaktor_txt; }
+  std::string GleichzeitigkeitsFaktor_txt() const { return S_.GleichzeitigkeitsFaktor_txt; }
+  int StromArt_ComboBox() const { return S_.StromArtIndex; }
+  int VerlegungsArtComboBox() const { return S_.VerlegungsArtIndex; }
+  int VerlusteRadio() const { return S_.VerlusteIndex; }
+  int AnzahlLeitungenRadio() const { return S_.AnzahlIndex; }
+  int TemperaturUpDown() const { return S_.TemperaturPosition; }
+  // Any stored cell, also of a hidden row; empty outside rows 0..6.
+  std::string Eingabezelle(int Spalte, int Zeile) const;
+  std::string Ausgabezelle(int Spalte, int Zeile) const;
+  // Shown rows of StringGrid1 / StringGrid2, the header row included.
+  int Eingabezeilen() const { return S_.Eingabezeilen; }
+  int Ausgabezeilen() const { return S_.Ausgabezeilen; }
+  const std::vector<std::string>& Bericht() const { return S_.Bericht; }
+
+  // ---- The calculation and its results
+  const TBerechnungsZustand& Zustand() const { return S_.Zustand; }
+  // The worked solution of the last calculation; empty after clearing.
+  const TRechenweg& Rechenweg() const { return S_.Rechenweg; }
+  // Counts the calculations run, ended or failed: a face sees that one ran.
+  int Rechenlaeufe() const { return Rechenlaeufe_; }
+  // The last calculation ended with an error.
+  bool Fehlgeschlagen() const { return !S_.LetzterFehler.empty(); }
+  // Inputs that a calculation reads changed since the last one.
+  bool Veraltet() const { return S_.Veraltet; }
+  // Where the input text of the last calculation's conversion error stands.
+  std::optional<TEingabeOrt> FehlerOrt() const { return S_.FehlerOrt; }
+
+  // ---- Inputs as a record (line files, the sheet)
+  TStrangEingaben Eingaben() const;
+  // The inputs of the last calculation, none before the first.
+  const std::optional<TStrangEingaben>& LetzteBerechnung() const { return S_.LetzteBerechnung; }
+  // The last calculation's error as the box showed it; empty when it ended well.
+  const std::string& LetzterFehler() const { return S_.LetzterFehler; }
+  // The inputs last saved or opened, for the question before they are lost.
+  const std::optional<TStrangEingaben>& Gespeichert() const { return Gespeichert_; }
+  void GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) { Gespeichert_ = Eingaben; }
+
+  // ---- The user's actions
+  void AnzahlLeitungenWaehlen(int Index);
+  void VerlusteWaehlen(int Index);
+  void StromArtWaehlen(int Index);
+  void StromArtSetzen(int Index);
+  void VerlegungsArtWaehlen(int Index);
+  void SpannungEingeben(const std::string& Text);
+  void VerlusteEingeben(const std::string& Text);
+  void GleichzeitigkeitEingeben(const std::string& Text);
+  void GleichzeitigkeitVerlassen();
+  // The arrows moved the position to Position (kept in 10..60).
+  void TemperaturAendern(int Position);
+  // A data cell of StringGrid1 (columns 1..3, rows 1..6).
+  void ZelleEingeben(int Spalte, int Zeile, const std::string& Text);
+  void Berechnen();
+  void AllesLoeschen1();
+  void AllesLoeschen2();
+  // The example task of button Nummer, 0..13 from the left.
+  void Aufgabe(int Nummer);
+  // "Neu": the window as freshly created; no handler runs.
+  void Neu();
+  // Opens a file's inputs: "Neu", the inputs set as an example task sets
+  // them, the simultaneity text and value set without the exit check, then
+  // the calculation.
+  void EingabenOeffnen(const TStrangEingaben& Eingaben);
+
+  // Pastes a spreadsheet block into the shown input cells from cell
+  // (Spalte, Zeile) to the right and down, columns 1..3, as one undoable
+  // step; a decimal point becomes a comma. The text is checked whole first.
+  TEinfuegen BlockEinfuegen(int Spalte, int Zeile, const std::string& Text);
+  // Takes back the last paste; any other change of a data cell forgets them.
+  bool EinfuegenRueckgaengig();
+  bool KannRueckgaengig() const { return !S_.Einfuegungen.empty(); }
+
+  // The key filter of StringGrid1 and the simultaneity field: "." becomes
+  // ",", codes 65..122 ('A'..'z') are discarded (0), all else passes.
+  static char32_t ZahlZeichen(char32_t Zeichen);
+  // The filter over a typed UTF-8 text, discarded characters dropped.
+  static std::string ZahlZeichenFiltern(const std::string& Text);
+
+ private:
+  struct TZellAenderung {
+    int Spalte, Zeile;
+    std::string Vorher, Nachher;
+  };
+
+  // The ten handlers.
+  void Berechnen_cmdClick();
+  void AnzahlLeitungenRadioClick();
+  void VerlusteRadioClick();
+  void Edit_VerlusteChange();
+  void StromArt_ComboBoxClick();
+  void TemperaturUpDownClick();
+  void GleichzeitigkeitsFaktor_txtExit();
+  void AllesLoeschen1Click();
+  void AllesLoeschen2Click();
+  void FormCreate();
+
+  // Program writes, each running its control's handler where the firing
+  // rules say so.
+  void AnzahlSetzen(int Index);
+  void VerlusteSetzen(int Index);
+  void VerlusteTextSetzen(const std::string& Text);
+  void TemperaturSetzen(int Temperatur);
+  void EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen);
+  void EingabezelleSetzen(int Spalte, int Zeile, const std::string& Text);
+
+  // Runs one handler; an error that ends it goes to the face here.
+  template <class Handler>
+  void Behandelt(Handler&& Schritt);
+  void Geaendert();
+  void ErgebnisseVerworfen();
+
+  // Everything "Neu" puts back.
+  struct TStand {
+    std::string Edit_U = "230";
+    std::string Edit_Verluste = "3,0";
+    std::string Temperatur_txt = "25";
+    std::string TempFaktor_txt = "1.0";  // with a point until the temperature is first set
+    std::string GleichzeitigkeitsFaktor_txt = "100";
+    int StromArtIndex = -1;  // no entry until FormCreate
+    int VerlegungsArtIndex = -1;
+    int VerlusteIndex = 0;
+    int AnzahlIndex = 2;
+    int TemperaturPosition = 25;
+    std::array<std::array<std::string, Eingabespalten>, Lastzeilen + 1> Eingabe{};
+    std::array<std::array<std::string, Ausgabespalten>, Lastzeilen + 1> Ausgabe{};
+    int Eingabezeilen = 4;
+    int Ausgabezeilen = 4;
+    std::vector<std::string> Bericht;
+
+    TBerechnungsZustand Zustand;
+    TRechenweg Rechenweg;
+    bool Berechnet = false;  // a calculation ran since the results were last cleared
+    bool Veraltet = false;
+    std::optional<TEingabeOrt> FehlerOrt;
+    std::optional<TStrangEingaben> LetzteBerechnung;
+    std::string LetzterFehler;
+    std::vector<std::vector<TZellAenderung>> Einfuegungen;
+  };
+
+  TMeldungen& Meldungen_;
+  TStand S_;
+  TStand Start_;  // right after FormCreate
+  int Rechenlaeufe_ = 0;
+  std::optional<TStrangEingaben> Gespeichert_;
+};
