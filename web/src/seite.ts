@@ -1,16 +1,39 @@
-import ladeStrangwerk from "./strangwerk.js";
+// The page's start: the inputs are on screen from the HTML already; once the
+// module is loaded the page binds every control to the form, draws the
+// form's view and marks itself ready for input.
+import { ausgabeZeichnen } from "./ausgabe.js";
+import { eingabenBinden, eingabenZeichnen } from "./eingaben.js";
+import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.js";
+import { hilfeBinden } from "./hilfe.js";
+import { knoepfeBinden } from "./knoepfe.js";
+import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
+import { Modell } from "./modell.js";
+import { rechenwegZeichnen } from "./rechenweg.js";
+import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
 
 async function starten(): Promise<void> {
-  const modul = await ladeStrangwerk();
-  const bericht = modul.beispielBericht();
-  const liste = document.getElementById("ListBox1");
-  for (let i = 0; i < bericht.size(); ++i) {
-    const zeile = document.createElement("li");
-    zeile.textContent = bericht.get(i);
-    liste?.append(zeile);
-  }
-  bericht.delete();
+  hilfeBinden();
+  const modell = await Modell.laden();
+  modell.beiAenderung((ansicht, meldungen) => {
+    eingabenZeichnen(ansicht);
+    temperaturZeichnen(ansicht);
+    eingabetabelleZeichnen(ansicht);
+    ausgabeZeichnen(ansicht);
+    rechenwegZeichnen(ansicht);
+    meldungenZeigen(meldungen);
+  });
+  meldungenBinden();
+  eingabenBinden(modell);
+  temperaturBinden(modell);
+  eingabetabelleBinden(modell);
+  knoepfeBinden(modell);
+  modell.zeichnen();
+  document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";
 }
 
-void starten();
+starten().catch((fehler: unknown) => {
+  const laden = document.getElementById("Laden");
+  if (laden !== null) laden.textContent = "Der Rechenkern konnte nicht geladen werden. Bitte die Seite neu laden.";
+  console.error(fehler);
+});

@@ -8,6 +8,8 @@ test("the page loads the module under its CSP and marks itself ready", async ({ 
   page.on("pageerror", (e) => fehler.push(e.message));
   await page.goto("./");
   await expect(page.locator("html")).toHaveAttribute("data-bereit", "ja");
+  await page.locator("#Aufgabe_1").click();
   await expect(page.locator("#ListBox1 > *").first()).toHaveText("Uv_Max= 6,9V");
+  await page.screenshot({ path: "../build/web/test-results/aufgabe1.png", fullPage: true });
   expect(fehler).toEqual([]);
 });
