@@ -12,6 +12,7 @@ const ok = knopf("Meldung-OK");
 const warteschlange: Meldung[] = [];
 let fehlerOrt: EingabeOrt | null = null;
 let rueckkehr: HTMLElement | null = null;
+let auswahl: { feld: HTMLInputElement; von: number; bis: number } | null = null;
 
 function ortFeld(ort: EingabeOrt): HTMLInputElement | null {
   const id =
@@ -30,12 +31,26 @@ export function fehlerOrtZeigen(ort: EingabeOrt): void {
   feld.select();
 }
 
+// The field the user typed in gets its focus and caret back, as a desktop
+// edit keeps them behind its message box.
+function merken(): void {
+  const aktiv = document.activeElement;
+  if (rueckkehr === null && aktiv instanceof HTMLElement && aktiv !== document.body) rueckkehr = aktiv;
+  auswahl =
+    aktiv instanceof HTMLInputElement && aktiv.selectionStart !== null
+      ? { feld: aktiv, von: aktiv.selectionStart, bis: aktiv.selectionEnd ?? aktiv.selectionStart }
+      : null;
+}
+
 function naechste(): void {
   const m = warteschlange.shift();
   if (m === undefined) return;
   if (m.ort !== null) fehlerOrt = m.ort;
   text.textContent = m.text;
-  if (!dialog.open) dialog.showModal();
+  if (!dialog.open) {
+    merken();
+    dialog.showModal();
+  }
   ok.focus();
 }
 
@@ -46,10 +61,16 @@ function geschlossen(): void {
   }
   const ort = fehlerOrt;
   const ziel = rueckkehr;
+  const markiert = auswahl;
   fehlerOrt = null;
   rueckkehr = null;
-  if (ort !== null) fehlerOrtZeigen(ort);
-  else if (ziel !== null && ziel.isConnected) ziel.focus();
+  auswahl = null;
+  if (ort !== null) {
+    fehlerOrtZeigen(ort);
+  } else if (ziel !== null && ziel.isConnected) {
+    ziel.focus();
+    if (markiert !== null && markiert.feld === ziel) markiert.feld.setSelectionRange(markiert.von, markiert.bis);
+  }
 }
 
 // Where the focus goes back to when the last message closes without an
