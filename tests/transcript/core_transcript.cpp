@@ -2,9 +2,9 @@
 // different processors and with either 80-bit backend can be compared byte
 // for byte: the fourteen example tasks, seeded random calculations (valid and
 // invalid inputs, both loss modes, every installation method), number texts
-// of computed values and of random 80-bit patterns, and the patterns that
-// random decimal texts convert to. The random inputs are texts and small integers
-// from a generator of our own, so every platform computes the same inputs.
+// of computed values and of random 80-bit patterns, the patterns that
+// random decimal texts convert to, and a seeded run of actions on the form. The random inputs are texts and
+// small integers from a generator of our own, so every platform computes the same inputs.
 //
 //   core_transcript <file>
 
@@ -25,6 +25,8 @@
 #include "zahlen/zahlwert.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"
+#include "tests/support/zufall.h"
+#include "tests/transcript/formular_ablauf.h"
 
 namespace {
 
@@ -32,25 +34,6 @@ constexpr int ZufallsRechnungen = 600;
 constexpr int ZufallsZahltexte = 600;
 constexpr int ZufallsBitmuster = 1000;
 constexpr int ZufallsDezimaltexte = 1000;
-
-// SplitMix64: fully defined by its few lines, unlike the distributions of
-// <random>, whose results may differ between standard libraries.
-class Zufall {
- public:
-  explicit Zufall(std::uint64_t Start) : Zustand_(Start) {}
-  std::uint64_t Naechste() {
-    std::uint64_t z = (Zustand_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  // 0 .. Grenze-1
-  int Bis(int Grenze) { return static_cast<int>(Naechste() % static_cast<std::uint64_t>(Grenze)); }
-  bool Selten(int Von) { return Bis(Von) == 0; }
-
- private:
-  std::uint64_t Zustand_;
-};
 
 // Texts that the conversions must turn down or read at the edges of the
 // format: no number, a dot, overflow, underflow to a subnormal or zero.
@@ -254,6 +237,7 @@ int main(int argc, char** argv) {
   ZahltexteSchreiben(Text);
   BitmusterSchreiben(Text);
   DezimaltexteSchreiben(Text);
+  FormularAblaufSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();
