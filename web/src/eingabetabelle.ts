@@ -49,7 +49,8 @@ export function eingabetabelleBinden(modell: Modell): void {
 }
 
 export function eingabetabelleZeichnen(a: Ansicht): void {
-  for (let spalte = 1; spalte <= 3; ++spalte) textSetzen(element(`StringGrid1-${spalte}-0`, HTMLElement), a.eingabe[0]?.[spalte] ?? "");
+  for (const spalte of Spalten)
+    textSetzen(element(`StringGrid1-${spalte}-0`, HTMLElement), a.eingabe[0]?.[spalte] ?? "");
   for (const zeile of Zeilen) {
     textSetzen(element(`StringGrid1-0-${zeile}`, HTMLElement), a.eingabe[zeile]?.[0] ?? "");
     for (const spalte of Spalten) wertSetzen(zelle(spalte, zeile), a.eingabe[zeile]?.[spalte] ?? "");

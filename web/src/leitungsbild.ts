@@ -59,7 +59,10 @@ function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
     text(x - 6, AstEnde - 16, `cos φ ${last.cosPhi}`, "end"),
   ];
   if (last.spannung !== "")
-    teile.push(text(x, Hoehe - 22, `U = ${last.spannung}`, "middle", "fett"), text(x, Hoehe - 6, `ΔU = ${last.fall}`, "middle"));
+    teile.push(
+      text(x, Hoehe - 22, `U = ${last.spannung}`, "middle", "fett"),
+      text(x, Hoehe - 6, `ΔU = ${last.fall}`, "middle"),
+    );
   return teile;
 }
 

@@ -34,6 +34,7 @@ function pfeilBinden(pfeil: HTMLButtonElement, richtung: 1 | -1, modell: Modell)
   });
   for (const ende of ["pointerup", "pointercancel", "lostpointercapture"] as const)
     pfeil.addEventListener(ende, anhalten);
+  pfeil.addEventListener("contextmenu", (e) => e.preventDefault());
   // Enter and Space (detail 0); a pointer's click was handled on pointerdown.
   pfeil.addEventListener("click", (e) => {
     if (e.detail === 0) schritt();

@@ -23,7 +23,10 @@ test("the inputs show before the module is ready; input is taken only once it is
   await expect(page.locator("#ListBox1 > *").first()).toHaveText("Uv_Max= 6,9V");
 });
 
-test("every request goes to the page's own origin, and the start state is the desktop's", async ({ page, baseURL }) => {
+test("every request goes to the page's own origin, and the start state is the desktop's", async ({
+  page,
+  baseURL,
+}) => {
   const fremd: string[] = [];
   page.on("request", (r) => {
     if (!r.url().startsWith(baseURL ?? "-") && !r.url().startsWith("data:")) fremd.push(r.url());
@@ -49,5 +52,7 @@ test("every request goes to the page's own origin, and the start state is the de
   await expect(page.locator("#StringGrid2-2-0")).toHaveText("Ibl in A");
   await expect(page.locator("#ListBox1 > *")).toHaveCount(0);
   await expect(page.locator("#Veraltet")).toHaveCount(0);
-  await expect(page.locator("#Label3")).toHaveText("Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.");
+  await expect(page.locator("#Label3")).toHaveText(
+    "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.",
+  );
 });

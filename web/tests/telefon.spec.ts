@@ -35,10 +35,12 @@ test("every control is reachable on screen, at least 44 px tall, and is what a t
     if (box === null) continue;
     expect(box.x, id).toBeGreaterThanOrEqual(0);
     expect(box.x + box.width, id).toBeLessThanOrEqual(360);
+    // A radio button is hit through its label, which is its touch target.
     const ziel = await element.evaluate((e) => {
-      const r = (e.closest("label") ?? e).getBoundingClientRect();
+      const flaeche = e.closest("label") ?? e;
+      const r = flaeche.getBoundingClientRect();
       const treffer = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-      return { hoehe: r.height, getroffen: treffer !== null && (treffer === e || e.contains(treffer) || (e.closest("label")?.contains(treffer) ?? false)) };
+      return { hoehe: r.height, getroffen: treffer !== null && flaeche.contains(treffer) };
     });
     expect(ziel.getroffen, `${id} is covered`).toBe(true);
     expect(ziel.hoehe, `${id} is too small to tap`).toBeGreaterThanOrEqual(44);
