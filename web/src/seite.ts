@@ -8,6 +8,7 @@ import { hilfeBinden } from "./hilfe.js";
 import { knoepfeBinden } from "./knoepfe.js";
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
+import { offlineEinrichten } from "./neue_version.js";
 import { rechenwegZeichnen } from "./rechenweg.js";
 import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
 
@@ -30,6 +31,7 @@ async function starten(): Promise<void> {
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";
+  void offlineEinrichten();
 }
 
 starten().catch((fehler: unknown) => {
