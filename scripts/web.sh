@@ -36,7 +36,7 @@ require_node() {
 }
 
 install_tools() {
-  scripts/install_packages.sh cmake ninja-build emscripten chromium python3
+  scripts/install_packages.sh cmake ninja-build emscripten chromium python3 poppler-utils
   # npm ci only when the lock file changed since the last install.
   if ! cmp -s web/package-lock.json web/node_modules/.strangwerk-lock 2>/dev/null; then
     (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)

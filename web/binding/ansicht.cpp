@@ -72,6 +72,10 @@ val Ansicht(const TFormular& F) {
   A.set("kannRueckgaengig", F.KannRueckgaengig());
   A.set("rechenlaeufe", F.Rechenlaeufe());
   A.set("fehlerOrt", Ort(F.FehlerOrt()));
+  // What the printed sheet notes: no calculation yet or the last one's error,
+  // and inputs changed since it ran.
+  A.set("blattFehler", F.LetzteBerechnung() ? F.LetzterFehler() : std::string("Noch nicht berechnet."));
+  A.set("eingabenGeaendert", F.LetzteBerechnung() && *F.LetzteBerechnung() != F.Eingaben());
   A.set("rechenweg", RechenwegDaten(F.Rechenweg()));
   A.set("leitungsbild", LeitungsbildDaten(F.Rechenweg()));
   return A;

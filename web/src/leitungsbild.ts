@@ -7,6 +7,7 @@ const NS = "http://www.w3.org/2000/svg";
 
 // Units of the drawing, about pixels at scale 1.
 const Rand = 12;
+const RandRechts = 40; // the texts under the last load reach past its branch
 const EinspeisungBreite = 70;
 const AbschnittBreite = 130;
 const Hoehe = 212;
@@ -69,8 +70,13 @@ function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
 // The drawing, or null for a record without loads.
 export function leitungsbildSvg(bild: Leitungsbild): SVGSVGElement | null {
   if (bild.lasten.length === 0) return null;
-  const breite = Rand + EinspeisungBreite + bild.lasten.length * AbschnittBreite + Rand;
-  const wurzel = svg("svg", { id: "Leitungsbild", viewBox: `0 0 ${breite} ${Hoehe}`, role: "img" }) as SVGSVGElement;
+  const breite = Rand + EinspeisungBreite + bild.lasten.length * AbschnittBreite + RandRechts;
+  const wurzel = svg("svg", {
+    id: "Leitungsbild",
+    class: "leitungsbild",
+    viewBox: `0 0 ${breite} ${Hoehe}`,
+    role: "img",
+  }) as SVGSVGElement;
   const titel = svg("title", {}, `Die Leitung mit ${bild.lasten.length} Verbrauchern`);
   const striche = svg("g", { class: "striche" });
   let x = Rand + EinspeisungBreite;

@@ -2,6 +2,7 @@
 // module is loaded the page binds every control to the form, draws the
 // form's view and marks itself ready for input.
 import { ausgabeZeichnen } from "./ausgabe.js";
+import { blattBinden } from "./blatt.js";
 import { eingabenBinden, eingabenZeichnen } from "./eingaben.js";
 import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.js";
 import { hilfeBinden } from "./hilfe.js";
@@ -28,6 +29,7 @@ async function starten(): Promise<void> {
   temperaturBinden(modell);
   eingabetabelleBinden(modell);
   knoepfeBinden(modell);
+  blattBinden(modell);
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";

@@ -72,6 +72,8 @@ export interface Ansicht {
   kannRueckgaengig: boolean;
   rechenlaeufe: number;
   fehlerOrt: EingabeOrt | null;
+  blattFehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
+  eingabenGeaendert: boolean; // inputs differ from those of the last calculation
   rechenweg: RechenwegDaten;
   leitungsbild: Leitungsbild;
 }
