@@ -29,24 +29,16 @@ DateiVerwaltung::DateiVerwaltung(TFrm_Strangwerk& Fenster, QMenu& ZuletztMenue)
       Fenster_(Fenster),
       Titel_(Fenster.windowTitle()),
       Zuletzt_(new ZuletztGeoeffnet(ZuletztMenue, [this](const QString& Pfad) { oeffnenDatei(Pfad); })) {
-  // Every change of an input, and every focus move (the simultaneity value
-  // follows its text when the focus leaves it), checks the marker.
-  QWidget* Bereich = Fenster.clientArea();
-  for (auto* Edit : Bereich->findChildren<QLineEdit*>())
-    connect(Edit, &QLineEdit::textChanged, this, &DateiVerwaltung::pruefen);
-  for (auto* Liste : Bereich->findChildren<QComboBox*>())
-    connect(Liste, &QComboBox::currentIndexChanged, this, &DateiVerwaltung::pruefen);
-  for (auto* Gruppe : Bereich->findChildren<RadioGroup*>())
-    connect(Gruppe, &RadioGroup::selectionChanged, this, &DateiVerwaltung::pruefen);
-  for (auto* Pfeile : Bereich->findChildren<UpDown*>())
-    connect(Pfeile, &UpDown::clicked, this, &DateiVerwaltung::pruefen);
-  // Every cell, also of rows a smaller number of lines hides.
-  for (auto* Gitter : Bereich->findChildren<StringGridModel*>())
-    connect(Gitter, &StringGridModel::cellTextChanged, this, &DateiVerwaltung::pruefen);
+  // After every action on the window, and every focus move (the simultaneity
+  // value follows its text when the focus leaves it), checks the marker.
+  connect(&Fenster, &TFrm_Strangwerk::angezeigt, this, &DateiVerwaltung::pruefen);
   connect(qApp, &QApplication::focusChanged, this, &DateiVerwaltung::pruefen);
 }
 
-bool DateiVerwaltung::geaendert() const { return Gespeichert_ && *Gespeichert_ != Fenster_.eingaben(); }
+bool DateiVerwaltung::geaendert() const {
+  const std::optional<TStrangEingaben>& Gespeichert = Fenster_.formular().Gespeichert();
+  return Gespeichert && *Gespeichert != Fenster_.eingaben();
+}
 
 QString DateiVerwaltung::dateiname() const {
   return Pfad_.isEmpty() ? QString() : QFileInfo(Pfad_).fileName();
@@ -65,7 +57,7 @@ void DateiVerwaltung::titelSetzen() {
 
 void DateiVerwaltung::dateiMerken(const QString& Pfad) {
   Pfad_ = Pfad;
-  Gespeichert_ = Fenster_.eingaben();
+  Fenster_.formular().GespeichertSetzen(Fenster_.eingaben());
   Zuletzt_->hinzufuegen(Pfad);
   titelSetzen();
 }
@@ -91,7 +83,7 @@ bool DateiVerwaltung::neu() {
   if (!verlustErlaubt()) return false;
   Fenster_.Neu();
   Pfad_.clear();
-  Gespeichert_.reset();
+  Fenster_.formular().GespeichertSetzen(std::nullopt);
   titelSetzen();
   return true;
 }

@@ -57,6 +57,5 @@ class DateiVerwaltung : public QObject {
   TFrm_Strangwerk& Fenster_;
   const QString Titel_;  // the caption without a file
   QString Pfad_;
-  std::optional<TStrangEingaben> Gespeichert_;
   ZuletztGeoeffnet* Zuletzt_;
 };

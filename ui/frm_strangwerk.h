@@ -2,12 +2,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "calc/berechnung.h"
 #include "calc/rechenweg.h"
-#include "ui/datei/strang_datei.h"
+#include "formular/formular.h"
 #include "ui/hauptmenue.h"
 #include "ui/up_down.h"
 
@@ -27,14 +28,14 @@ class RadioGroup;
 class RechenwegSeite;
 class StringGrid;
 class WindowGuide;
-struct TBeispielAufgabe;
 struct TBlattInhalt;
 
 // The program's one window: the inputs of a line calculation, the report and
 // the output table on page "Berechnung für Kupferleitungen", the line diagram
 // on page "Bild". Every control is a member under its own name, which is also
-// its objectName. Handlers are named after their control and event and take
-// the control that raised the event.
+// its objectName. The window is a face of the form model (TFormular): each
+// handler, named after its control and event, forwards the event to the form
+// and then shows the form's values; no rule is decided here.
 //
 // The controls sit in the client area, 882 x 594 px, between the menu bar and
 // the status bar:
@@ -50,10 +51,13 @@ class TFrm_Strangwerk : public QMainWindow {
   explicit TFrm_Strangwerk(QWidget* parent = nullptr);
   ~TFrm_Strangwerk() override;
 
+  // The form behind the window: every value it shows and every rule.
+  const TFormular& formular() const { return *Formular; }
+  TFormular& formular() { return *Formular; }
   // The calculation state shared by the handlers and the calculation.
-  const TBerechnungsZustand& zustand() const { return Zustand; }
+  const TBerechnungsZustand& zustand() const { return Formular->Zustand(); }
   // The worked solution of the last calculation, as the page "Rechenweg" shows it.
-  const TRechenweg& rechenweg() const;
+  const TRechenweg& rechenweg() const { return Formular->Rechenweg(); }
 
   // The widget under the menu bar that holds the client area.
   QWidget* centralArea() const { return CentralArea; }
@@ -69,10 +73,7 @@ class TFrm_Strangwerk : public QMainWindow {
 
   // The inputs as the controls hold them, for the line file.
   TStrangEingaben eingaben() const;
-  // Opens a file's inputs: the window as freshly created, then the inputs
-  // set as an example task sets them (same handlers, same order), the
-  // simultaneity text and value set without the field's exit check, then
-  // the calculation.
+  // Opens a file's inputs (TFormular::EingabenOeffnen).
   void eingabenOeffnen(const TStrangEingaben& Eingaben);
   // "Neu": the window as freshly created, silently, no handler runs.
   void Neu();
@@ -82,9 +83,10 @@ class TFrm_Strangwerk : public QMainWindow {
   TBlattInhalt blattInhalt() const;
 
  signals:
-  // "Berechnen" ended with the whole report, or with this error.
+  // "Berechnen" ended with the whole report.
   void berechnet();
-  void berechnungFehlgeschlagen(const QString& Meldung);
+  // The window shows the form's values after an action.
+  void angezeigt();
   // "Neu" has put the window back; extensions reset their own parts here.
   void zurueckgesetzt();
 
@@ -110,9 +112,17 @@ class TFrm_Strangwerk : public QMainWindow {
   void arrangeFocusOrder();
   void nameForAccessibility();
   void createConnections();
+  void connectTasks();
   void placeCentred();
 
-  void FormCreate(QObject* Sender);
+  // Runs one forwarded action, then shows the form's values; an error that
+  // escapes the form stops here.
+  void handeln(const std::function<void()>& Aktion);
+  // Writes every control from the form; nothing is forwarded meanwhile.
+  void anzeigen();
+  // What follows an action on the window: the values shown and, after a
+  // calculation, the error place and the results no longer out of date.
+  void nachAktion();
 
   void Berechnen_cmdClick(QObject* Sender);
   void AnzahlLeitungenRadioClick(QObject* Sender);
@@ -126,25 +136,6 @@ class TFrm_Strangwerk : public QMainWindow {
   void AllesLoeschen1Click(QObject* Sender);
   void AllesLoeschen2Click(QObject* Sender);
 
-  void Aufgabe_1Click(QObject* Sender);
-  void Aufgabe_2Click(QObject* Sender);
-  void Aufgabe_3Click(QObject* Sender);
-  void Aufgabe_4Click(QObject* Sender);
-  void Aufgabe_5Click(QObject* Sender);
-  void Aufgabe_6Click(QObject* Sender);
-  void Aufgabe_7Click(QObject* Sender);
-  void Aufgabe_8Click(QObject* Sender);
-  void Aufgabe30_23Click(QObject* Sender);
-  void Aufgabe30_24Click(QObject* Sender);
-  void Aufgabe30_25Click(QObject* Sender);
-  void Aufgabe30_34Click(QObject* Sender);
-  void Aufgabe30_35Click(QObject* Sender);
-  void Aufgabe30_36Click(QObject* Sender);
-  // Loads one example task into the controls and calculates it.
-  void AufgabeLaden(const TBeispielAufgabe& Aufgabe);
-  // The example task's steps before the calculation: rows 1..Zeilen of the
-  // input grid (column by column), then the other inputs in task order.
-  void EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen);
   void createFileHandling();
   void wireMenus();
 
@@ -161,19 +152,19 @@ class TFrm_Strangwerk : public QMainWindow {
     int width;
     int focus;
     const char* caption;
-    void (TFrm_Strangwerk::*handler)(QObject*);
   };
   static const ExampleButton ExampleButtons[14];
 
-  TBerechnungsZustand Zustand;
+  std::unique_ptr<TMeldungen> Meldungen;
+  std::unique_ptr<TFormular> Formular;
+  int GezeigteLaeufe = 0;   // the calculations whose worked solution the page shows
+  int GemeldeteLaeufe = 0;  // the calculations announced by berechnet()
+  bool Anzeigend = false;   // writing the form's values into the controls
   bool placed_ = false;
-  // The controls and the state right after creation, for "Neu".
+  // What the form does not hold, right after creation, for "Neu": pages,
+  // scroll positions, current cells.
   std::unique_ptr<Grundstellung> StartStellung;
-  TBerechnungsZustand StartZustand;
   DateiVerwaltung* Dateien = nullptr;
-  // The inputs of the last calculation and its error, for the sheet.
-  std::optional<TStrangEingaben> LetzteBerechnung;
-  QString LetzterFehler;
   WindowGuide* Fuehrung = nullptr;  // keyboard, error places, stale results, help
 
   QWidget* CentralArea = nullptr;

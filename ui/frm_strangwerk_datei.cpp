@@ -34,57 +34,30 @@ TFrm_Strangwerk::~TFrm_Strangwerk() {
 void TFrm_Strangwerk::createFileHandling() {
   // The window as created, FormCreate included, is what "Neu" brings back.
   StartStellung = std::make_unique<Grundstellung>(*ClientArea);
-  StartZustand = Zustand;
   Dateien = new DateiVerwaltung(*this, *Menue.ZuletztGeoeffnet);
-
-  connect(this, &TFrm_Strangwerk::berechnet, this, [this] {
-    LetzteBerechnung = eingaben();
-    LetzterFehler.clear();
-  });
-  connect(this, &TFrm_Strangwerk::berechnungFehlgeschlagen, this, [this](const QString& Meldung) {
-    LetzteBerechnung = eingaben();
-    LetzterFehler = errorBoxText(Meldung);
-  });
   wireMenus();
 }
 
-TStrangEingaben TFrm_Strangwerk::eingaben() const {
-  TStrangEingaben Eingaben;
-  Eingaben.Stromart = StromArt_ComboBox->currentIndex();
-  Eingaben.Spannung = Edit_U->text();
-  Eingaben.VerlustNachPv = VerlusteRadio->itemIndex();
-  Eingaben.Verluste = Edit_Verluste->text();
-  Eingaben.VerlegungsArt = VerlegungsArtComboBox->currentIndex();
-  Eingaben.Temperatur = TemperaturUpDown->position();
-  Eingaben.GleichzeitigkeitText = GleichzeitigkeitsFaktor_txt->text();
-  Eingaben.Gleichzeitigkeit = Zustand.Gleichzeitigkeit;
-  Eingaben.Anzahl = AnzahlLeitungenRadio->itemIndex() + 1;
-  for (int Zeile = 1; Zeile <= 6; ++Zeile)
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-      Eingaben.Zellen[Zeile - 1][Spalte - 1] = StringGrid1->cell(Spalte, Zeile);
-  return Eingaben;
-}
+TStrangEingaben TFrm_Strangwerk::eingaben() const { return Formular->Eingaben(); }
 
 void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben) {
   Neu();
-  EingabenSetzen(Eingaben, 6);
-  // Written by the program, so the field's exit check does not run; the
-  // value is the one the file was saved with.
-  GleichzeitigkeitsFaktor_txt->setText(Eingaben.GleichzeitigkeitText);
-  Zustand.Gleichzeitigkeit = Eingaben.Gleichzeitigkeit;
-  Berechnen_cmd->click();
+  handeln([&] { Formular->EingabenOeffnen(Eingaben); });
 }
 
 void TFrm_Strangwerk::Neu() {
   // An open cell editor is closed first: it would write its text back later.
   if (StringGrid1->isEditing()) StringGrid1->setFocus();
+  // What only the window has (pages, scroll positions, current cells) comes
+  // back from the window; every value from the form.
+  const bool Vorher = std::exchange(Anzeigend, true);
   StartStellung->wiederherstellen();
-  Zustand = StartZustand;
+  Anzeigend = Vorher;
+  Formular->Neu();
   StringGrid1->undoStack()->clear();
-  LetzteBerechnung.reset();
-  LetzterFehler.clear();
-  Rechenweg_Seite->anzeigen({});
+  anzeigen();
   emit zurueckgesetzt();
+  emit angezeigt();
 }
 
 void TFrm_Strangwerk::closeEvent(QCloseEvent* event) {
@@ -120,7 +93,9 @@ TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
   Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
   Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
   // Without a calculation the output table may hold nothing or old results.
-  Inhalt.Fehlermeldung = LetzteBerechnung ? LetzterFehler : QStringLiteral("Noch nicht berechnet.");
+  const std::optional<TStrangEingaben>& LetzteBerechnung = Formular->LetzteBerechnung();
+  Inhalt.Fehlermeldung = LetzteBerechnung ? QString::fromStdString(Formular->LetzterFehler())
+                                          : QStringLiteral("Noch nicht berechnet.");
   Inhalt.EingabenGeaendert = LetzteBerechnung && *LetzteBerechnung != eingaben();
   Inhalt.Fusszeile = Label3->text();
   return Inhalt;

@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/ausgabe_fenster.h"
 #include "ui/frm_strangwerk.h"
 #include "ui/rechenweg_html.h"
 
@@ -62,13 +61,3 @@ void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
   else
     Text_->setHtml(RechenwegHtml(Schritte_));
 }
-
-RechenwegAnzeige::~RechenwegAnzeige() {
-  try {
-    Seite_.anzeigen(Ausgabe_.rechenweg());
-  } catch (...) {
-    // The page stays as it was; the run's own result and error are unaffected.
-  }
-}
-
-const TRechenweg& TFrm_Strangwerk::rechenweg() const { return Rechenweg_Seite->rechenweg(); }

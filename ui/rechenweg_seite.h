@@ -6,7 +6,6 @@
 #include "ui/leitungsbild.h"
 
 class QTextBrowser;
-class TFensterAusgabe;
 
 // The drawing of the user's line on the page "Rechenweg".
 class LeitungsbildAnsicht : public QWidget {
@@ -48,19 +47,4 @@ class RechenwegSeite : public QWidget {
   TRechenweg Schritte_;
   LeitungsbildAnsicht* Bild_ = nullptr;
   QTextBrowser* Text_ = nullptr;
-};
-
-// Shows what a run recorded on the page as the run ends, also when it ends
-// with an error: the error passes through this scope.
-class RechenwegAnzeige {
- public:
-  RechenwegAnzeige(RechenwegSeite& Seite, const TFensterAusgabe& Ausgabe)
-      : Seite_(Seite), Ausgabe_(Ausgabe) {}
-  ~RechenwegAnzeige();
-  RechenwegAnzeige(const RechenwegAnzeige&) = delete;
-  RechenwegAnzeige& operator=(const RechenwegAnzeige&) = delete;
-
- private:
-  RechenwegSeite& Seite_;
-  const TFensterAusgabe& Ausgabe_;
 };

@@ -1,11 +1,8 @@
 #include "ui/stale_results.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 
-#include "ui/radio_group.h"
 #include "ui/string_grid.h"
 
 const QString StaleResults::NoteText =
@@ -20,27 +17,10 @@ const QColor MutedText(0x6e, 0x6e, 0x6e);
 }  // namespace
 
 StaleResults::StaleResults(QWidget& window) : QObject(&window) {
-  watchInputs(window);
   addOutput(window.findChild<QListWidget*>("ListBox1"));
   addOutput(window.findChild<StringGrid*>("StringGrid2"));
   // The worked solution, where the window has that page.
   addOutput(window.findChild<QWidget*>("Rechenweg_Text"));
-}
-
-void StaleResults::watchInputs(QWidget& window) {
-  for (const char* name : {"Edit_U", "Edit_Verluste", "Temperatur_txt", "GleichzeitigkeitsFaktor_txt"})
-    if (auto* edit = window.findChild<QLineEdit*>(name))
-      connect(edit, &QLineEdit::textChanged, this, &StaleResults::inputChanged);
-  for (const char* name : {"StromArt_ComboBox", "VerlegungsArtComboBox"})
-    if (auto* list = window.findChild<QComboBox*>(name))
-      connect(list, &QComboBox::currentIndexChanged, this, &StaleResults::inputChanged);
-  for (const char* name : {"VerlusteRadio", "AnzahlLeitungenRadio"})
-    if (auto* group = window.findChild<RadioGroup*>(name))
-      connect(group, &RadioGroup::selectionChanged, this, &StaleResults::inputChanged);
-  // Every cell text, typed or written by the program; the labels of column 0
-  // and the headers are no input.
-  if (auto* grid = window.findChild<StringGrid*>("StringGrid1"))
-    connect(grid->model(), &QAbstractItemModel::dataChanged, this, &StaleResults::inputChanged);
 }
 
 void StaleResults::addOutput(QWidget* output) {
@@ -52,20 +32,6 @@ void StaleResults::addOutput(QWidget* output) {
 void StaleResults::setNoteLabel(QLabel* label) {
   note_ = label;
   if (note_) note_->setText(stale_ ? NoteText : QString());
-}
-
-void StaleResults::calculated() {
-  calculated_ = true;
-  setStale(false);
-}
-
-void StaleResults::cleared() {
-  calculated_ = false;
-  setStale(false);
-}
-
-void StaleResults::inputChanged() {
-  if (calculated_) setStale(true);
 }
 
 void StaleResults::setStale(bool stale) {

@@ -24,15 +24,8 @@ WindowGuide::WindowGuide(QWidget& window)
       focusRing_(new FocusRing(&window)) {
   if (auto* output = window.findChild<StringGrid*>("StringGrid2")) output->setReadOnly(true);
 
-  // Connected after the window's own click handlers, so these run once the
-  // handler (and any error box) has finished.
-  if (auto* calculate = window.findChild<QPushButton*>("Berechnen_cmd")) {
-    connect(calculate, &QPushButton::clicked, this, &WindowGuide::afterCalculation);
+  if (auto* calculate = window.findChild<QPushButton*>("Berechnen_cmd"))
     installCalculationKeys(window, *calculate);
-  }
-  // The second clear button clicks the first.
-  if (auto* clear = window.findChild<QPushButton*>("AllesLoeschen1"))
-    connect(clear, &QPushButton::clicked, stale_, &StaleResults::cleared);
 
   if (auto* note = window.findChild<QLabel*>("StatusNote")) {
     reserveNoteLine(window, *note);
@@ -85,11 +78,9 @@ void WindowGuide::addHelpEntry() {
 
 void WindowGuide::showHelp() { VerlegeartenHilfe::showFor(window_); }
 
-void WindowGuide::afterCalculation() {
-  stale_->calculated();
-  if (!errorPlace_) return;
-  const TEingabeOrt place = *errorPlace_;
-  errorPlace_.reset();
+void WindowGuide::afterCalculation(const std::optional<TEingabeOrt>& errorPlace) {
+  if (!errorPlace) return;
+  const TEingabeOrt place = *errorPlace;
   // Back from the error box: the window takes the keyboard again, also
   // where no window manager hands it back.
   window_.activateWindow();

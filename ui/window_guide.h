@@ -23,9 +23,9 @@ class WindowGuide : public QObject {
  public:
   explicit WindowGuide(QWidget& window);
 
-  // Called by the calculation handler when an input text failed; the place
-  // is shown once the error box is closed.
-  void rememberErrorPlace(const TEingabeOrt& Ort) { errorPlace_ = Ort; }
+  // After a calculation, once any error box is closed: the results are
+  // current, and where an input text failed, that place is shown.
+  void afterCalculation(const std::optional<TEingabeOrt>& errorPlace);
 
   StaleResults& staleResults() { return *stale_; }
 
@@ -33,12 +33,10 @@ class WindowGuide : public QObject {
   void showHelp();
 
  private:
-  void afterCalculation();
   void addHelpEntry();
   static void reserveNoteLine(QWidget& window, QLabel& note);
 
   QWidget& window_;
   StaleResults* stale_;
   FocusRing* focusRing_;
-  std::optional<TEingabeOrt> errorPlace_;
 };
