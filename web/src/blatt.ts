@@ -31,9 +31,10 @@ function tabelle(zeilen: string[][], kopf: boolean): HTMLTableElement {
 
 const auswahlText = (id: string): string => auswahl(id).selectedOptions[0]?.textContent ?? "";
 
-function eingaben(a: Ansicht): HTMLElement[] {
+// The inputs as label and value, as the controls show them.
+export function eingabenAlsZeilen(a: Ansicht): string[][] {
   const verlust = a.VerlusteRadio === 1 ? "Pv in %" : "Uv in %";
-  const werte = [
+  return [
     ["Stromart", auswahlText("StromArt_ComboBox")],
     ["Spannung", `${a.Edit_U} V`],
     ["Verluste", verlust],
@@ -43,8 +44,15 @@ function eingaben(a: Ansicht): HTMLElement[] {
     ["Umrechnungsfaktor", a.TempFaktor_txt],
     ["Gleichzeitigkeitsfaktor", `${a.GleichzeitigkeitsFaktor_txt} %`],
   ];
-  return [neu("h2", "Eingaben"), tabelle(werte, false), tabelle(a.eingabe.slice(0, a.eingabezeilen), true)];
 }
+
+function eingaben(a: Ansicht): HTMLElement[] {
+  const gitter = a.eingabe.slice(0, a.eingabezeilen);
+  return [neu("h2", "Eingaben"), tabelle(eingabenAlsZeilen(a), false), tabelle(gitter, true)];
+}
+
+export const blattDatum = (): string =>
+  new Date().toLocaleDateString("de-DE", { day: "2-digit", month: "2-digit", year: "numeric" });
 
 function bericht(zeilen: string[]): HTMLElement[] {
   const t = neu("table", "", "bericht");
@@ -57,8 +65,7 @@ function bericht(zeilen: string[]): HTMLElement[] {
 export function blattZeichnen(a: Ansicht): void {
   const teile: Node[] = [];
   const kopf = neu("header", "", "blattkopf");
-  const datum = new Date().toLocaleDateString("de-DE", { day: "2-digit", month: "2-digit", year: "numeric" });
-  kopf.append(neu("p", "Neue Berechnung", "titel"), neu("p", datum));
+  kopf.append(neu("p", "Neue Berechnung", "titel"), neu("p", blattDatum()));
   teile.push(kopf);
   if (a.eingabenGeaendert) teile.push(neu("p", "Eingaben nach der Berechnung geändert", "blatthinweis"));
   if (a.blattFehler !== "") teile.push(neu("p", a.blattFehler, "blatthinweis"));

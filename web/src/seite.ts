@@ -7,6 +7,7 @@ import { eingabenBinden, eingabenZeichnen } from "./eingaben.js";
 import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.js";
 import { hilfeBinden } from "./hilfe.js";
 import { knoepfeBinden } from "./knoepfe.js";
+import { kopierenBinden } from "./kopieren.js";
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
 import { offlineEinrichten } from "./neue_version.js";
@@ -30,6 +31,7 @@ async function starten(): Promise<void> {
   eingabetabelleBinden(modell);
   knoepfeBinden(modell);
   blattBinden(modell);
+  kopierenBinden(modell);
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";
