@@ -70,7 +70,7 @@ build_site() {
   mkdir -p "$site/js"
   (cd web && node_modules/.bin/tsc -p tsconfig.json --outDir "$site/js")
   cp "$wasm_build/web/binding/strangwerk.js" "$wasm_build/web/binding/strangwerk.wasm" "$site/js/"
-  cp web/index.html web/style.css web/favicon.svg web/manifest.webmanifest "$site/"
+  cp web/index.html web/style.css web/favicon.svg web/favicon.ico web/manifest.webmanifest "$site/"
   cp -r web/symbole "$site/"
   # The service worker last: it lists every other file with its hash.
   (cd web && node_modules/.bin/tsc -p dienst/tsconfig.json --outDir "$root/build/web/dienst" &&

@@ -76,9 +76,15 @@ val Ansicht(const TFormular& F) {
   // and inputs changed since it ran.
   A.set("blattFehler", F.LetzteBerechnung() ? F.LetzterFehler() : std::string("Noch nicht berechnet."));
   A.set("eingabenGeaendert", F.LetzteBerechnung() && *F.LetzteBerechnung() != F.Eingaben());
-  A.set("rechenweg", RechenwegDaten(F.Rechenweg()));
-  A.set("leitungsbild", LeitungsbildDaten(F.Rechenweg()));
+  A.set("rechenwegSchritte", static_cast<int>(F.Rechenweg().size()));
   return A;
+}
+
+val Rechenweg(const TFormular& F) {
+  val R = val::object();
+  R.set("rechenweg", RechenwegDaten(F.Rechenweg()));
+  R.set("leitungsbild", LeitungsbildDaten(F.Rechenweg()));
+  return R;
 }
 
 val Meldungen(const std::vector<TMeldung>& Liste) {

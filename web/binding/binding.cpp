@@ -24,6 +24,7 @@ class Strangwerk {
   Strangwerk() : Formular_(Sammler_) {}
 
   emscripten::val ansicht() const { return Ansicht(Formular_); }
+  emscripten::val rechenweg() const { return Rechenweg(Formular_); }
   emscripten::val meldungen() { return Meldungen(Sammler_.Abholen()); }
 
   void anzahlLeitungenWaehlen(int Index) { Formular_.AnzahlLeitungenWaehlen(Index); }
@@ -72,6 +73,7 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
   emscripten::class_<Strangwerk>("Strangwerk")
       .constructor<>()
       .function("ansicht", &Strangwerk::ansicht)
+      .function("rechenweg", &Strangwerk::rechenweg)
       .function("meldungen", &Strangwerk::meldungen)
       .function("anzahlLeitungenWaehlen", &Strangwerk::anzahlLeitungenWaehlen)
       .function("verlusteWaehlen", &Strangwerk::verlusteWaehlen)

@@ -5,6 +5,7 @@
 // on A4 portrait.
 import { auswahl, element, knopf } from "./elemente.js";
 import type { Modell } from "./modell.js";
+import { rechenwegAktualisieren } from "./rechenweg.js";
 import type { Ansicht } from "./strangwerk.js";
 
 const blatt = element("Blatt", HTMLElement);
@@ -80,7 +81,7 @@ export function blattZeichnen(a: Ansicht): void {
   // After a failed run the output table may still hold an older result.
   if (a.blattFehler === "")
     teile.push(neu("h2", "Ausgabetabelle"), tabelle(a.ausgabe.slice(0, a.ausgabezeilen), true));
-  if (a.rechenweg.gruppen.length > 0) {
+  if (a.rechenwegSchritte > 0) {
     const weg = element("Rechenweg", HTMLElement).cloneNode(true) as HTMLElement;
     weg.removeAttribute("id");
     weg.querySelector("svg")?.remove();
@@ -91,6 +92,9 @@ export function blattZeichnen(a: Ansicht): void {
 }
 
 export function blattBinden(modell: Modell): void {
-  window.addEventListener("beforeprint", () => blattZeichnen(modell.ansicht()));
+  window.addEventListener("beforeprint", () => {
+    rechenwegAktualisieren(modell);
+    blattZeichnen(modell.ansicht());
+  });
   knopf("Drucken").addEventListener("click", () => window.print());
 }

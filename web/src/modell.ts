@@ -1,7 +1,7 @@
 // The form model behind the page: loads the WebAssembly module, runs each
 // action and hands what the form then shows, with the messages the action
 // raised, to whoever draws the page.
-import ladeStrangwerk, { type Ansicht, type Meldung, type Strangwerk } from "./strangwerk.js";
+import ladeStrangwerk, { type Ansicht, type Meldung, type Rechenweg, type Strangwerk } from "./strangwerk.js";
 
 export type Zeichner = (ansicht: Ansicht, meldungen: Meldung[]) => void;
 
@@ -15,6 +15,12 @@ export class Modell {
 
   static async laden(): Promise<Modell> {
     const modul = await ladeStrangwerk();
+    // One task on a form of its own warms the module up, so the user's first
+    // click is as quick as the later ones.
+    const probe = new modul.Strangwerk();
+    probe.aufgabe(0);
+    probe.ansicht();
+    probe.delete();
     return new Modell(new modul.Strangwerk(), (text) => modul.Strangwerk.zahlZeichenFiltern(text));
   }
 
@@ -25,6 +31,11 @@ export class Modell {
   // What the form shows now.
   ansicht(): Ansicht {
     return this.form.ansicht();
+  }
+
+  // The worked solution of the last calculation with its line drawing.
+  rechenweg(): Rechenweg {
+    return this.form.rechenweg();
   }
 
   // Runs one action on the form, then lets the page draw the result.

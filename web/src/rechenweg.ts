@@ -2,12 +2,14 @@
 // drawing, then every step by group with the report's exact texts beside it.
 import { element } from "./elemente.js";
 import { leitungsbildSvg } from "./leitungsbild.js";
-import type { Ansicht, RechenwegPunkt, RechenwegSchritt } from "./strangwerk.js";
+import type { Modell } from "./modell.js";
+import type { Ansicht, Rechenweg, RechenwegPunkt, RechenwegSchritt } from "./strangwerk.js";
 
 const bereich = element("Rechenweg", HTMLElement);
 const hinweis = bereich.querySelector("p.hinweis");
 
-let gezeichnet = -1; // the calculation run shown
+let gezeichnet = -1; // the calculation run shown, 0 for none
+let geplant = false;
 
 function neu<K extends keyof HTMLElementTagNameMap>(name: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
   const e = document.createElement(name);
@@ -37,29 +39,46 @@ function schritt(s: RechenwegSchritt): HTMLTableRowElement {
   return tr;
 }
 
-export function rechenwegZeichnen(a: Ansicht): void {
-  const leer = a.rechenweg.gruppen.length === 0;
-  const kennung = leer ? 0 : a.rechenlaeufe;
-  if (kennung === gezeichnet) return;
-  gezeichnet = kennung;
-  if (leer) {
+function zeichnen(r: Rechenweg): void {
+  if (r.rechenweg.gruppen.length === 0) {
     bereich.replaceChildren(...(hinweis !== null ? [hinweis] : []));
     return;
   }
   const teile: Node[] = [];
-  if (a.rechenweg.ergebnis.length > 0) {
+  if (r.rechenweg.ergebnis.length > 0) {
     const kasten = neu("div", "", "ergebnis");
-    kasten.append(neu("h3", "Ergebnis"), neu("ul"));
-    kasten.querySelector("ul")?.append(...a.rechenweg.ergebnis.map(punkt));
+    const liste = neu("ul");
+    liste.append(...r.rechenweg.ergebnis.map(punkt));
+    kasten.append(neu("h3", "Ergebnis"), liste);
     teile.push(kasten);
   }
-  const bild = leitungsbildSvg(a.leitungsbild);
+  const bild = leitungsbildSvg(r.leitungsbild);
   if (bild !== null) teile.push(bild);
-  for (const gruppe of a.rechenweg.gruppen) {
+  for (const gruppe of r.rechenweg.gruppen) {
     const tabelle = neu("table");
-    tabelle.append(neu("tbody"));
-    tabelle.tBodies[0]?.append(...gruppe.schritte.map(schritt));
+    const koerper = neu("tbody");
+    koerper.append(...gruppe.schritte.map(schritt));
+    tabelle.append(koerper);
     teile.push(neu("h3", gruppe.titel), tabelle);
   }
   bereich.replaceChildren(...teile);
+}
+
+// The worked solution is long: it is worded and drawn after the frame that
+// shows the report and the output table, so a click's result appears at
+// once. The printed sheet asks for it at once.
+export function rechenwegZeichnen(a: Ansicht, modell: Modell): void {
+  const kennung = a.rechenwegSchritte === 0 ? 0 : a.rechenlaeufe;
+  if (kennung === gezeichnet || geplant) return;
+  geplant = true;
+  requestAnimationFrame(() => setTimeout(() => rechenwegAktualisieren(modell)));
+}
+
+export function rechenwegAktualisieren(modell: Modell): void {
+  geplant = false;
+  const a = modell.ansicht();
+  const kennung = a.rechenwegSchritte === 0 ? 0 : a.rechenlaeufe;
+  if (kennung === gezeichnet) return;
+  gezeichnet = kennung;
+  zeichnen(modell.rechenweg());
 }

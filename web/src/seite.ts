@@ -22,7 +22,7 @@ async function starten(): Promise<void> {
     temperaturZeichnen(ansicht);
     eingabetabelleZeichnen(ansicht);
     ausgabeZeichnen(ansicht);
-    rechenwegZeichnen(ansicht);
+    rechenwegZeichnen(ansicht, modell);
     meldungenZeigen(meldungen);
   });
   meldungenBinden();

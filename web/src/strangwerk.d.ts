@@ -74,6 +74,10 @@ export interface Ansicht {
   fehlerOrt: EingabeOrt | null;
   blattFehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
   eingabenGeaendert: boolean; // inputs differ from those of the last calculation
+  rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
+}
+
+export interface Rechenweg {
   rechenweg: RechenwegDaten;
   leitungsbild: Leitungsbild;
 }
@@ -87,6 +91,7 @@ export interface Einfuegen {
 
 export interface Strangwerk {
   ansicht(): Ansicht;
+  rechenweg(): Rechenweg;
   meldungen(): Meldung[]; // since the last call, oldest first
   anzahlLeitungenWaehlen(index: number): void;
   verlusteWaehlen(index: number): void;
