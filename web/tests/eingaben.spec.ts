@@ -354,3 +354,15 @@ test("Tab walks the shown cells row by row and leaves the table after the last o
   await seite.keyboard.press("Shift+Tab");
   await expect(zelle(seite, 3, 3)).toBeFocused();
 });
+
+test("F1 opens the help on installation methods and factors; the fields explain themselves", async ({ seite }) => {
+  await seite.locator("#Edit_U").focus();
+  await seite.keyboard.press("F1");
+  await expect(seite.locator("#Hilfe")).toBeVisible();
+  await expect(seite.locator("#Hilfe-Text")).toContainText("E: Mehradriges Kabel oder Mantelleitung frei in Luft");
+  await seite.keyboard.press("Escape");
+  await expect(seite.locator("#Hilfe")).toBeHidden();
+  await expect(seite.locator("#Edit_U")).toBeFocused();
+  for (const id of ["Edit_U", "Edit_Verluste", "GleichzeitigkeitsFaktor_txt", "VerlegungsArtComboBox", "Berechnen_cmd"])
+    expect(await seite.locator(`#${id}`).getAttribute("title"), id).toBeTruthy();
+});
