@@ -5,6 +5,8 @@
 #   scripts/bench.sh              10 repetitions, 15 start rounds
 #   scripts/bench.sh 30 25        30 repetitions, 25 start rounds
 #   scripts/bench.sh start [N]    the start figures alone, N rounds
+#   scripts/bench.sh web          the web page's figures alone: bytes of a
+#                                 first visit, the first and later clicks
 # The start figures are measured from outside, as the user sees them, on a
 # virtual X display of their own (scripts/start_figures.sh).
 # Then the long GUI soak: 100,000 random user actions on the window
@@ -13,6 +15,11 @@
 #   QT_QPA_PLATFORM=offscreen build/default/tests/ui/soak_long
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = web ]; then
+  scripts/web.sh build
+  exec node web/tools/messen.mjs build/web/site
+fi
 
 scripts/setup.sh
 cmake --preset default >/dev/null

@@ -1,0 +1,96 @@
+// The module's one typed face for the page: the form model with its
+// collected messages. Every action forwards to the form; the page then reads
+// ansicht() and meldungen() and draws them. The shapes are declared for
+// TypeScript in web/src/strangwerk.d.ts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "formular/formular.h"
+#include "formular/meldungen.h"
+#include "web/binding/ansicht.h"
+
+namespace {
+
+std::string EinfuegenMeldung(int Verworfen) {
+  if (Verworfen <= 0) return {};
+  if (Verworfen == 1) return "1 Wert passte nicht in die Tabelle und wurde verworfen.";
+  return std::to_string(Verworfen) + " Werte passten nicht in die Tabelle und wurden verworfen.";
+}
+
+class Strangwerk {
+ public:
+  Strangwerk() : Formular_(Sammler_) {}
+
+  emscripten::val ansicht() const { return Ansicht(Formular_); }
+  emscripten::val rechenweg() const { return Rechenweg(Formular_); }
+  emscripten::val meldungen() { return Meldungen(Sammler_.Abholen()); }
+
+  void anzahlLeitungenWaehlen(int Index) { Formular_.AnzahlLeitungenWaehlen(Index); }
+  void verlusteWaehlen(int Index) { Formular_.VerlusteWaehlen(Index); }
+  void stromArtWaehlen(int Index) { Formular_.StromArtWaehlen(Index); }
+  void verlegungsArtWaehlen(int Index) { Formular_.VerlegungsArtWaehlen(Index); }
+  void spannungEingeben(const std::string& Text) { Formular_.SpannungEingeben(Text); }
+  void verlusteEingeben(const std::string& Text) { Formular_.VerlusteEingeben(Text); }
+  void gleichzeitigkeitEingeben(const std::string& Text) { Formular_.GleichzeitigkeitEingeben(Text); }
+  void gleichzeitigkeitVerlassen() { Formular_.GleichzeitigkeitVerlassen(); }
+  void temperaturAendern(int Position) { Formular_.TemperaturAendern(Position); }
+  void zelleEingeben(int Spalte, int Zeile, const std::string& Text) {
+    Formular_.ZelleEingeben(Spalte, Zeile, Text);
+  }
+  void berechnen() { Formular_.Berechnen(); }
+  void allesLoeschen1() { Formular_.AllesLoeschen1(); }
+  void allesLoeschen2() { Formular_.AllesLoeschen2(); }
+  void aufgabe(int Nummer) { Formular_.Aufgabe(Nummer); }
+  void neu() { Formular_.Neu(); }
+
+  // {uebernommen, verworfen, fehler, meldung}; fehler empty when the block
+  // was taken, meldung the note the status line shows (empty for none).
+  emscripten::val blockEinfuegen(int Spalte, int Zeile, const std::string& Text) {
+    const TEinfuegen Ergebnis = Formular_.BlockEinfuegen(Spalte, Zeile, Text);
+    emscripten::val Objekt = emscripten::val::object();
+    Objekt.set("uebernommen", Ergebnis.Uebernommen);
+    Objekt.set("verworfen", Ergebnis.Verworfen);
+    Objekt.set("fehler", Ergebnis.Fehler);
+    Objekt.set("meldung", Ergebnis.Fehler.empty() ? EinfuegenMeldung(Ergebnis.Verworfen) : Ergebnis.Fehler);
+    return Objekt;
+  }
+  bool einfuegenRueckgaengig() { return Formular_.EinfuegenRueckgaengig(); }
+
+  static std::string zahlZeichenFiltern(const std::string& Text) {
+    return TFormular::ZahlZeichenFiltern(Text);
+  }
+
+ private:
+  TMeldungsSammler Sammler_;
+  TFormular Formular_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(strangwerk) {
+  emscripten::class_<Strangwerk>("Strangwerk")
+      .constructor<>()
+      .function("ansicht", &Strangwerk::ansicht)
+      .function("rechenweg", &Strangwerk::rechenweg)
+      .function("meldungen", &Strangwerk::meldungen)
+      .function("anzahlLeitungenWaehlen", &Strangwerk::anzahlLeitungenWaehlen)
+      .function("verlusteWaehlen", &Strangwerk::verlusteWaehlen)
+      .function("stromArtWaehlen", &Strangwerk::stromArtWaehlen)
+      .function("verlegungsArtWaehlen", &Strangwerk::verlegungsArtWaehlen)
+      .function("spannungEingeben", &Strangwerk::spannungEingeben)
+      .function("verlusteEingeben", &Strangwerk::verlusteEingeben)
+      .function("gleichzeitigkeitEingeben", &Strangwerk::gleichzeitigkeitEingeben)
+      .function("gleichzeitigkeitVerlassen", &Strangwerk::gleichzeitigkeitVerlassen)
+      .function("temperaturAendern", &Strangwerk::temperaturAendern)
+      .function("zelleEingeben", &Strangwerk::zelleEingeben)
+      .function("berechnen", &Strangwerk::berechnen)
+      .function("allesLoeschen1", &Strangwerk::allesLoeschen1)
+      .function("allesLoeschen2", &Strangwerk::allesLoeschen2)
+      .function("aufgabe", &Strangwerk::aufgabe)
+      .function("neu", &Strangwerk::neu)
+      .function("blockEinfuegen", &Strangwerk::blockEinfuegen)
+      .function("einfuegenRueckgaengig", &Strangwerk::einfuegenRueckgaengig)
+      .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern);
+}

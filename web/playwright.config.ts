@@ -1,0 +1,42 @@
+import { defineConfig } from "@playwright/test";
+import path from "node:path";
+
+// The page's tests run in Debian's Chromium against the built site, served
+// by a static server of its own on a port apart from scripts/web.sh's.
+const site = process.env["STRANGWERK_SITE"] ?? path.resolve(import.meta.dirname, "../build/web/site");
+const port = 8181;
+
+export default defineConfig({
+  testDir: "tests",
+  outputDir: "../build/web/test-results",
+  fullyParallel: true,
+  workers: 2,
+  retries: 0,
+  timeout: 30_000,
+  reporter: [["list"]],
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    locale: "de-DE",
+    viewport: { width: 1280, height: 800 },
+    launchOptions: {
+      executablePath: "/usr/bin/chromium",
+      args: [
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+      ],
+    },
+  },
+  webServer: {
+    command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory "${site}"`,
+    url: `http://127.0.0.1:${port}/`,
+    reuseExistingServer: false,
+    stdout: "ignore",
+    stderr: "ignore",
+  },
+});

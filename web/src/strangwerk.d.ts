@@ -1,0 +1,124 @@
+// The WebAssembly module as em++ builds it from web/binding/: the form model
+// behind one class. Every shape here is what the binding builds.
+
+export type Feld = "Temperatur" | "Verlust" | "Spannung" | "Zelle";
+
+// Where a failing input text stands; spalte and zeile for a cell only.
+export interface EingabeOrt {
+  feld: Feld;
+  spalte: number;
+  zeile: number;
+}
+
+export interface Meldung {
+  text: string; // exactly as the desktop's box shows it
+  ort: EingabeOrt | null;
+}
+
+export interface RechenwegPunkt {
+  vorne: string;
+  stark: string;
+  hinten: string;
+  warnung: boolean;
+}
+
+export interface RechenwegSchritt {
+  was: string;
+  rechnung: string[]; // formula, numbers put in
+  ergebnis: string;
+  eingabe: boolean; // a value the user entered
+  belege: string[]; // the report's and the output table's exact texts
+  folgerung: string;
+  warnung: boolean;
+}
+
+export interface RechenwegDaten {
+  ergebnis: RechenwegPunkt[];
+  gruppen: { titel: string; schritte: RechenwegSchritt[] }[];
+}
+
+export interface LeitungsbildLast {
+  laenge: string;
+  abschnittsstrom: string;
+  strom: string;
+  cosPhi: string;
+  spannung: string; // empty when not known
+  fall: string;
+}
+
+export interface Leitungsbild {
+  einspeisung: string;
+  lasten: LeitungsbildLast[];
+}
+
+// What the form shows, after any action.
+export interface Ansicht {
+  Edit_U: string;
+  Edit_Verluste: string;
+  Temperatur_txt: string;
+  TempFaktor_txt: string;
+  GleichzeitigkeitsFaktor_txt: string;
+  StromArt_ComboBox: number;
+  VerlegungsArtComboBox: number;
+  VerlusteRadio: number;
+  AnzahlLeitungenRadio: number;
+  TemperaturUpDown: number;
+  eingabe: string[][]; // rows 0..6, columns 0..3, also hidden rows
+  ausgabe: string[][]; // rows 0..6, columns 0..4
+  eingabezeilen: number; // shown rows, the header row included
+  ausgabezeilen: number;
+  bericht: string[];
+  veraltet: boolean;
+  kannRueckgaengig: boolean;
+  rechenlaeufe: number;
+  fehlerOrt: EingabeOrt | null;
+  blattFehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
+  eingabenGeaendert: boolean; // inputs differ from those of the last calculation
+  rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
+}
+
+export interface Rechenweg {
+  rechenweg: RechenwegDaten;
+  leitungsbild: Leitungsbild;
+}
+
+export interface Einfuegen {
+  uebernommen: number;
+  verworfen: number;
+  fehler: string; // why the whole block was refused; empty when taken
+  meldung: string; // the note for the status line; empty when there is none
+}
+
+export interface Strangwerk {
+  ansicht(): Ansicht;
+  rechenweg(): Rechenweg;
+  meldungen(): Meldung[]; // since the last call, oldest first
+  anzahlLeitungenWaehlen(index: number): void;
+  verlusteWaehlen(index: number): void;
+  stromArtWaehlen(index: number): void;
+  verlegungsArtWaehlen(index: number): void;
+  spannungEingeben(text: string): void;
+  verlusteEingeben(text: string): void;
+  gleichzeitigkeitEingeben(text: string): void;
+  gleichzeitigkeitVerlassen(): void;
+  temperaturAendern(position: number): void;
+  zelleEingeben(spalte: number, zeile: number, text: string): void;
+  berechnen(): void;
+  allesLoeschen1(): void;
+  allesLoeschen2(): void;
+  aufgabe(nummer: number): void;
+  neu(): void;
+  blockEinfuegen(spalte: number, zeile: number, text: string): Einfuegen;
+  einfuegenRueckgaengig(): boolean;
+  delete(): void;
+}
+
+export interface StrangwerkModul {
+  Strangwerk: {
+    new (): Strangwerk;
+    zahlZeichenFiltern(text: string): string;
+  };
+}
+
+declare function ladeStrangwerk(optionen?: object): Promise<StrangwerkModul>;
+export default ladeStrangwerk;

@@ -1,0 +1,18 @@
+// Renders the page's icon (favicon.svg) as the PNG icons of the web app
+// manifest, with Debian's Chromium; run once when the icon changes.
+//   node tools/symbole.mjs
+import { chromium } from "@playwright/test";
+import { readFile } from "node:fs/promises";
+
+const svg = await readFile(new URL("../favicon.svg", import.meta.url), "utf8");
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--headless", "--no-sandbox"] });
+try {
+  for (const groesse of [192, 512]) {
+    const page = await browser.newPage({ viewport: { width: groesse, height: groesse } });
+    await page.setContent(`<body style="margin:0">${svg.replace("<svg ", `<svg width="${groesse}" height="${groesse}" `)}</body>`);
+    await page.screenshot({ path: new URL(`../symbole/strangwerk-${groesse}.png`, import.meta.url).pathname, omitBackground: true });
+    await page.close();
+  }
+} finally {
+  await browser.close();
+}
