@@ -4,7 +4,7 @@
 
 #include "calc/berechnung.h"
 #include "calc/fehler.h"
-#include "datei/meldung_text.h"
+#include "formular/meldungen.h"
 #include "formular/gitter_beschriftung.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
@@ -77,9 +77,9 @@ TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben) {
     Berechnen(Eingabe, Zustand, Ausgabe);
   } catch (const TRechenFehler& Fehler) {
     // As the error box shows it, also where a quoted text holds a NUL.
-    Lauf.Fehler = errorBoxText(Fehler.Meldung());
+    Lauf.Fehler = MeldungsText(Fehler.Meldung());
   } catch (const std::exception& Fehler) {
-    Lauf.Fehler = errorBoxText(Fehler.what());
+    Lauf.Fehler = MeldungsText(Fehler.what());
   }
   return Lauf;
 }

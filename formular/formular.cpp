@@ -231,6 +231,14 @@ void TFormular::EingabenOeffnen(const TStrangEingaben& Eingaben) {
   Berechnen();
 }
 
+std::string TFormular::BlattFehler() const {
+  return S_.LetzteBerechnung ? S_.LetzterFehler : "Noch nicht berechnet.";
+}
+
+bool TFormular::EingabenGeaendert() const {
+  return S_.LetzteBerechnung && *S_.LetzteBerechnung != Eingaben();
+}
+
 TStrangEingaben TFormular::Eingaben() const {
   TStrangEingaben Eingaben;
   Eingaben.Stromart = S_.StromArtIndex;

@@ -110,6 +110,12 @@ class TFormular {
   const std::optional<TStrangEingaben>& LetzteBerechnung() const { return S_.LetzteBerechnung; }
   // The last calculation's error as the box showed it; empty when it ended well.
   const std::string& LetzterFehler() const { return S_.LetzterFehler; }
+  // What the printed sheet notes above the inputs: "Noch nicht berechnet."
+  // before the first calculation, else the last one's error (empty when it
+  // ended well).
+  std::string BlattFehler() const;
+  // The inputs differ from those of the last calculation; false before it.
+  bool EingabenGeaendert() const;
   // The inputs last saved or opened, for the question before they are lost.
   const std::optional<TStrangEingaben>& Gespeichert() const { return Gespeichert_; }
   void GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) { Gespeichert_ = Eingaben; }

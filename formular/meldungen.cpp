@@ -4,7 +4,7 @@
 
 std::string MeldungsText(const std::string& Fehler) {
   // In UTF-8 the last byte of a character above "." is above "." too.
-  if (!Fehler.empty() && static_cast<unsigned char>(Fehler.back()) > '.') return Fehler + '.';
+  if (!Fehler.empty() && SchlusspunktFolgt(static_cast<unsigned char>(Fehler.back()))) return Fehler + '.';
   return Fehler;
 }
 

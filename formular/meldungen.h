@@ -20,6 +20,12 @@ struct TMeldung {
 //   "Fehler."                             -> "Fehler."
 std::string MeldungsText(const std::string& Fehler);
 
+// Whether a message ending in this character gets the full stop; for a face
+// that holds its texts in another encoding (a UTF-16 code unit answers as the
+// character it belongs to does).
+//   't' -> true   '.' -> false   '!' -> false   U+00DF -> true
+constexpr bool SchlusspunktFolgt(char32_t Letztes) { return Letztes > U'.'; }
+
 // The face's side of the errors. The form calls Melden at the moment the
 // desktop shows its modal box, and goes on with the action once the call
 // returns. A desktop face shows the box inside the call; a face that cannot

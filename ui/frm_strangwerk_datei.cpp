@@ -93,10 +93,8 @@ TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
   Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
   Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
   // Without a calculation the output table may hold nothing or old results.
-  const std::optional<TStrangEingaben>& LetzteBerechnung = Formular->LetzteBerechnung();
-  Inhalt.Fehlermeldung = LetzteBerechnung ? QString::fromStdString(Formular->LetzterFehler())
-                                          : QStringLiteral("Noch nicht berechnet.");
-  Inhalt.EingabenGeaendert = LetzteBerechnung && *LetzteBerechnung != eingaben();
+  Inhalt.Fehlermeldung = QString::fromStdString(Formular->BlattFehler());
+  Inhalt.EingabenGeaendert = Formular->EingabenGeaendert();
   Inhalt.Fusszeile = Label3->text();
   return Inhalt;
 }

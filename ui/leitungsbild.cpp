@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "zahlen/lesbare_zahl.h"
-
 namespace {
 
 // Units of the drawing, about pixels at scale 1.
@@ -42,7 +40,7 @@ void Rechtsbuendig(QPainter& Maler, qreal x, qreal y, const QString& Inhalt) {
   Maler.drawText(QPointF(x - Breite, y), Inhalt);
 }
 
-void Einspeisung(QPainter& Maler, qreal x, const QString& Spannung) {
+void Einspeisung(QPainter& Maler, qreal x, const std::string& Spannung) {
   // The feed point: a filled dot on the cable with its voltage beside it.
   Maler.setBrush(Qt::black);
   Maler.drawEllipse(QPointF(x, KabelY + 1), 4, 4);
@@ -50,7 +48,7 @@ void Einspeisung(QPainter& Maler, qreal x, const QString& Spannung) {
   Maler.setFont(Schriftart(Schrift));
   Rechtsbuendig(Maler, x - 8, KabelY - 6, QStringLiteral("Einspeisung"));
   Maler.setFont(Schriftart(Schrift, true));
-  Rechtsbuendig(Maler, x - 8, KabelY + 14, "U = " + Spannung);
+  Rechtsbuendig(Maler, x - 8, KabelY + 14, "U = " + Text(Spannung));
 }
 
 void Abschnitt(QPainter& Maler, qreal Links, qreal Rechts, const TLeitungsbildLast& Last) {
@@ -58,8 +56,8 @@ void Abschnitt(QPainter& Maler, qreal Links, qreal Rechts, const TLeitungsbildLa
   Maler.fillRect(QRectF(Links, MassY, Rechts - Links, 1), Qt::black);
   Maler.fillRect(QRectF(Rechts - 0.5, MassY - 4, 1, KabelY - MassY + 4), Qt::black);
   Maler.setFont(Schriftart(Schrift));
-  Mittig(Maler, (Links + Rechts) / 2, MassY - 6, Last.Laenge);
-  Mittig(Maler, (Links + Rechts) / 2, KabelY + 16, "I = " + Last.Abschnittsstrom);
+  Mittig(Maler, (Links + Rechts) / 2, MassY - 6, Text(Last.Laenge));
+  Mittig(Maler, (Links + Rechts) / 2, KabelY + 16, "I = " + Text(Last.Abschnittsstrom));
 }
 
 void Verbraucher(QPainter& Maler, qreal x, const TLeitungsbildLast& Last) {
@@ -69,57 +67,24 @@ void Verbraucher(QPainter& Maler, qreal x, const TLeitungsbildLast& Last) {
   Maler.setFont(Schriftart(13));
   Mittig(Maler, x, Mitte.y() + 5, QStringLiteral("M"));
   Maler.setFont(Schriftart(Schrift));
-  Rechtsbuendig(Maler, x - 6, AstEnde - 30, "I=" + Last.Strom);
-  Rechtsbuendig(Maler, x - 6, AstEnde - 16, "cos φ " + Last.CosPhi);
-  if (!Last.Spannung.isEmpty()) {
+  Rechtsbuendig(Maler, x - 6, AstEnde - 30, "I=" + Text(Last.Strom));
+  Rechtsbuendig(Maler, x - 6, AstEnde - 16, "cos φ " + Text(Last.CosPhi));
+  if (!Last.Spannung.empty()) {
     Maler.setFont(Schriftart(Schrift, true));
-    Mittig(Maler, x, Hoehe - 22, "U = " + Last.Spannung);
+    Mittig(Maler, x, Hoehe - 22, "U = " + Text(Last.Spannung));
     Maler.setFont(Schriftart(Schrift));
-    Mittig(Maler, x, Hoehe - 6, "ΔU = " + Last.Fall);
+    Mittig(Maler, x, Hoehe - 6, "ΔU = " + Text(Last.Fall));
   }
 }
 
 }  // namespace
-
-TLeitungsbildDaten LeitungsbildDaten(const TRechenweg& Schritte) {
-  TLeitungsbildDaten Daten;
-  auto Last = [&Daten](int k) -> TLeitungsbildLast* {
-    return k >= 1 && k <= Daten.Lasten.size() ? &Daten.Lasten[k - 1] : nullptr;
-  };
-  for (const TRechenSchritt& S : Schritte) {
-    switch (S.Art) {
-      case TSchrittArt::Spannung:
-        Daten.Einspeisung = Text(LesbareZahl(S.Ergebnis, "V"));
-        break;
-      case TSchrittArt::LastStrom:
-        Daten.Lasten.push_back({Text(LesbareZahl(S.Werte[2], "m")), QString(),
-                                Text(LesbareZahl(S.Ergebnis, "A")), Text(LesbareZahl(S.Werte[3])), QString(),
-                                QString()});
-        break;
-      case TSchrittArt::IAbschnitt:
-        if (TLeitungsbildLast* L = Last(S.Nummer)) L->Abschnittsstrom = Text(LesbareZahl(S.Ergebnis, "A"));
-        break;
-      case TSchrittArt::Lastspannung:
-        if (TLeitungsbildLast* L = Last(S.Nummer)) {
-          L->Spannung = Text(LesbareZahl(S.Ergebnis, "V"));
-          L->Fall = Text(LesbareZahl(S.Werte[2], "V"));
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  for (TLeitungsbildLast& L : Daten.Lasten)
-    if (L.Abschnittsstrom.isEmpty()) L.Abschnittsstrom = QStringLiteral("?");
-  return Daten;
-}
 
 QSizeF LeitungsbildGroesse(int Lasten) {
   return {Rand + EinspeisungBreite + std::max(Lasten, 1) * AbschnittBreite + Rand, Hoehe};
 }
 
 void LeitungsbildZeichnen(QPainter& Maler, const QRectF& Ziel, const TLeitungsbildDaten& Daten) {
-  if (Daten.Lasten.isEmpty() || Ziel.isEmpty()) return;
+  if (Daten.Lasten.empty() || Ziel.isEmpty()) return;
   const QSizeF Groesse = LeitungsbildGroesse(static_cast<int>(Daten.Lasten.size()));
   const qreal Massstab = std::min(Ziel.width() / Groesse.width(), Ziel.height() / Groesse.height());
   Maler.save();

@@ -16,8 +16,9 @@ struct PastedBlock {
   QString error;            // why the text was refused (German), else empty
 };
 
-// Pasted text is untrusted: it is read whole before any cell changes. Only
-// the first maxRows rows and maxColumns cells of each row are kept, so a
-// huge paste costs no more memory than the area it can fill.
+// Pasted text is untrusted: the form model's reader (EingefuegterBlock) reads
+// it whole before any cell changes. Only the first maxRows rows and
+// maxColumns cells of each row are kept, so a huge paste costs no more
+// memory than the area it can fill.
 PastedBlock parsePastedBlock(const QString& text, int maxRows = std::numeric_limits<int>::max(),
                              int maxColumns = std::numeric_limits<int>::max());

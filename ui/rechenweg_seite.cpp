@@ -30,7 +30,7 @@ QSize LeitungsbildAnsicht::minimumSizeHint() const { return {200, BildHoehe}; }
 void LeitungsbildAnsicht::paintEvent(QPaintEvent*) {
   QPainter Maler(this);
   Maler.fillRect(rect(), Qt::white);
-  if (Daten_.Lasten.isEmpty()) return;
+  if (Daten_.Lasten.empty()) return;
   // As large as the height allows, never wider than the page.
   const QSizeF Groesse = LeitungsbildGroesse(static_cast<int>(Daten_.Lasten.size()));
   const qreal Massstab = std::min(width() / Groesse.width(), height() / Groesse.height());
@@ -55,7 +55,7 @@ RechenwegSeite::RechenwegSeite(QWidget* parent) : QWidget(parent) {
 void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
   Schritte_ = Schritte;
   Bild_->setDaten(LeitungsbildDaten(Schritte_));
-  Bild_->setVisible(!Bild_->daten().Lasten.isEmpty());
+  Bild_->setVisible(!Bild_->daten().Lasten.empty());
   if (Schritte_.empty())
     Text_->setPlainText(RechenwegHinweis());
   else

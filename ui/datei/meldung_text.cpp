@@ -1,6 +1,8 @@
 #include "ui/datei/meldung_text.h"
 
+#include "formular/meldungen.h"
+
 QString errorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  if (!message.isEmpty() && SchlusspunktFolgt(message.back().unicode())) return message + QLatin1Char('.');
   return message;
 }

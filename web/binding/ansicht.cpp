@@ -74,16 +74,16 @@ val Ansicht(const TFormular& F) {
   A.set("fehlerOrt", Ort(F.FehlerOrt()));
   // What the printed sheet notes: no calculation yet or the last one's error,
   // and inputs changed since it ran.
-  A.set("blattFehler", F.LetzteBerechnung() ? F.LetzterFehler() : std::string("Noch nicht berechnet."));
-  A.set("eingabenGeaendert", F.LetzteBerechnung() && *F.LetzteBerechnung() != F.Eingaben());
+  A.set("blattFehler", F.BlattFehler());
+  A.set("eingabenGeaendert", F.EingabenGeaendert());
   A.set("rechenwegSchritte", static_cast<int>(F.Rechenweg().size()));
   return A;
 }
 
 val Rechenweg(const TFormular& F) {
   val R = val::object();
-  R.set("rechenweg", RechenwegDaten(F.Rechenweg()));
-  R.set("leitungsbild", LeitungsbildDaten(F.Rechenweg()));
+  R.set("rechenweg", RechenwegObjekt(RechenwegAnzeige(F.Rechenweg())));
+  R.set("leitungsbild", LeitungsbildObjekt(LeitungsbildDaten(F.Rechenweg())));
   return R;
 }
 

@@ -2,16 +2,16 @@
 
 #include <emscripten/val.h>
 
-#include "calc/rechenweg.h"
+#include "formular/leitungsbild_daten.h"
+#include "formular/rechenweg_anzeige.h"
 
-// The worked solution of one run as plain texts for the page:
-//   {ergebnis: [{text, stark, warnung}], gruppen: [{titel, schritte: [{was,
-//    rechnung: [formula, numbers put in, result], eingabe, belege, folgerung,
-//    warnung}]}]}
-// in the page's order (NachGruppen); empty lists for no steps.
-emscripten::val RechenwegDaten(const TRechenweg& Schritte);
+// The form model's worked solution as the page's plain object:
+//   {ergebnis: [{vorne, stark, hinten, warnung}], gruppen: [{titel, schritte:
+//    [{was, rechnung: [formula, numbers put in], ergebnis, eingabe, belege,
+//    folgerung, warnung}]}]}
+// empty lists for no steps.
+emscripten::val RechenwegObjekt(const TRechenwegAnzeige& Anzeige);
 
-// The user's line as a drawing record: {einspeisung, lasten: [{laenge,
-// abschnittsstrom, strom, cosPhi, spannung, fall}]}, one load per load the
-// run read; after an error only what was computed before it.
-emscripten::val LeitungsbildDaten(const TRechenweg& Schritte);
+// The model's line drawing record as {einspeisung, lasten: [{laenge,
+// abschnittsstrom, strom, cosPhi, spannung, fall}]}.
+emscripten::val LeitungsbildObjekt(const TLeitungsbildDaten& Daten);

@@ -1,6 +1,0 @@
-#include "datei/meldung_text.h"
-
-std::string errorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
-  return message;
-}
