@@ -1,8 +1,11 @@
 #include "ui/rechenweg_seite.h"
 
 #include <QPainter>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "ui/frm_strangwerk.h"
 #include "ui/rechenweg_html.h"
@@ -53,6 +56,7 @@ RechenwegSeite::RechenwegSeite(QWidget* parent) : QWidget(parent) {
 }
 
 void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
+  if (!isVisible()) layoutAussetzen();
   Schritte_ = Schritte;
   Bild_->setDaten(LeitungsbildDaten(Schritte_));
   Bild_->setVisible(!Bild_->daten().Lasten.empty());
@@ -60,4 +64,23 @@ void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
     Text_->setPlainText(RechenwegHinweis());
   else
     Text_->setHtml(RechenwegHtml(Schritte_));
+}
+
+void RechenwegSeite::showEvent(QShowEvent* event) {
+  layoutNachholen();
+  QWidget::showEvent(event);
+}
+
+// A text document without a page size is not laid out.
+void RechenwegSeite::layoutAussetzen() {
+  QTextDocument* Dokument = Text_->document();
+  if (Dokument->pageSize().isNull()) return;
+  Seitengroesse_ = Dokument->pageSize();
+  Dokument->setPageSize(QSizeF());
+}
+
+// The browser sets a new page size itself when resized meanwhile.
+void RechenwegSeite::layoutNachholen() {
+  const QSizeF Gemerkt = std::exchange(Seitengroesse_, QSizeF());
+  if (!Gemerkt.isNull() && Text_->document()->pageSize().isNull()) Text_->document()->setPageSize(Gemerkt);
 }

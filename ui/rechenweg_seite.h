@@ -29,6 +29,9 @@ class LeitungsbildAnsicht : public QWidget {
 
 // The page "Rechenweg": the drawing of the line at the top, the worked
 // solution of the last calculation below it as selectable rich text.
+// While the page is hidden its text is kept without layout: laying out the
+// worked solution took most of a click's time for a page nobody saw. The
+// text is laid out when the page is shown; what it holds is current at once.
 class RechenwegSeite : public QWidget {
   Q_OBJECT
 
@@ -43,8 +46,15 @@ class RechenwegSeite : public QWidget {
   LeitungsbildAnsicht* bild() const { return Bild_; }
   QTextBrowser* text() const { return Text_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void layoutAussetzen();
+  void layoutNachholen();
+
   TRechenweg Schritte_;
+  QSizeF Seitengroesse_;  // the text's page size while its layout waits
   LeitungsbildAnsicht* Bild_ = nullptr;
   QTextBrowser* Text_ = nullptr;
 };
