@@ -6,7 +6,9 @@
 #   scripts/bench.sh 30 25        30 repetitions, 25 start rounds
 #   scripts/bench.sh start [N]    the start figures alone, N rounds
 #   scripts/bench.sh web          the web page's figures alone: bytes of a
-#                                 first visit, the first and later clicks
+#                                 first visit, the first and later clicks,
+#                                 Lighthouse's scores beside those of a
+#                                 one-heading page (median of five runs)
 # The start figures are measured from outside, as the user sees them, on a
 # virtual X display of their own (scripts/start_figures.sh).
 # Then the long GUI soak: 100,000 random user actions on the window
@@ -18,7 +20,14 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = web ]; then
   scripts/web.sh build
-  exec node web/tools/messen.mjs build/web/site
+  node web/tools/messen.mjs build/web/site
+  # Lighthouse lives apart from the page's test packages: it brings some
+  # 150 packages that the tests do not need.
+  if ! cmp -s web/tools/lighthouse/package-lock.json web/tools/lighthouse/node_modules/.strangwerk-lock 2>/dev/null; then
+    (cd web/tools/lighthouse && npm ci --no-audit --no-fund)
+    cp web/tools/lighthouse/package-lock.json web/tools/lighthouse/node_modules/.strangwerk-lock
+  fi
+  exec node web/tools/lighthouse.mjs build/web/site
 fi
 
 scripts/setup.sh

@@ -62,7 +62,7 @@ build_module() {
       -DSTRANGWERK_BUILD_UI=OFF -DSTRANGWERK_BUILD_BENCH=OFF \
       -DSTRANGWERK_FUZZ=OFF -DBUILD_TESTING=OFF >/dev/null
   fi
-  cmake --build "$wasm_build" -j2 --target strangwerk_web
+  cmake --build "$wasm_build" -j2 --target strangwerk_web strangwerk_web_datei
 }
 
 build_site() {
@@ -70,6 +70,7 @@ build_site() {
   mkdir -p "$site/js"
   (cd web && node_modules/.bin/tsc -p tsconfig.json --outDir "$site/js")
   cp "$wasm_build/web/binding/strangwerk.js" "$wasm_build/web/binding/strangwerk.wasm" "$site/js/"
+  cp "$wasm_build/web/binding/strangdatei.js" "$wasm_build/web/binding/strangdatei.wasm" "$site/js/"
   cp web/index.html web/style.css web/favicon.svg web/favicon.ico web/manifest.webmanifest "$site/"
   cp -r web/symbole "$site/"
   # The service worker last: it lists every other file with its hash.

@@ -4,7 +4,8 @@ import path from "node:path";
 // The page's tests run in Debian's Chromium against the built site, served
 // by a static server of its own on a port apart from scripts/web.sh's.
 const site = process.env["STRANGWERK_SITE"] ?? path.resolve(import.meta.dirname, "../build/web/site");
-const port = 8181;
+// Another port through STRANGWERK_TEST_PORT, where two test runs share a machine.
+const port = Number(process.env["STRANGWERK_TEST_PORT"] ?? 8181);
 
 export default defineConfig({
   testDir: "tests",

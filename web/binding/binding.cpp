@@ -5,11 +5,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "formular/formular.h"
 #include "formular/meldungen.h"
 #include "web/binding/ansicht.h"
+#include "web/binding/eingaben_wert.h"
 
 namespace {
 
@@ -58,6 +60,20 @@ class Strangwerk {
   }
   bool einfuegenRueckgaengig() { return Formular_.EinfuegenRueckgaengig(); }
 
+  // The line file's inputs: what the form holds, opening inputs read from
+  // a file (the form calculates them), and whether they differ from those
+  // of the file they came from or went to.
+  emscripten::val eingaben() const { return EingabenWert(Formular_.Eingaben()); }
+  void eingabenOeffnen(const emscripten::val& Wert) {
+    Formular_.EingabenOeffnen(EingabenAusWert(Wert));
+    Formular_.GespeichertSetzen(Formular_.Eingaben());
+  }
+  void gespeichert() { Formular_.GespeichertSetzen(Formular_.Eingaben()); }
+  bool geaendert() const {
+    const std::optional<TStrangEingaben>& Gespeichert = Formular_.Gespeichert();
+    return Gespeichert && *Gespeichert != Formular_.Eingaben();
+  }
+
   static std::string zahlZeichenFiltern(const std::string& Text) {
     return TFormular::ZahlZeichenFiltern(Text);
   }
@@ -92,5 +108,9 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("neu", &Strangwerk::neu)
       .function("blockEinfuegen", &Strangwerk::blockEinfuegen)
       .function("einfuegenRueckgaengig", &Strangwerk::einfuegenRueckgaengig)
+      .function("eingaben", &Strangwerk::eingaben)
+      .function("eingabenOeffnen", &Strangwerk::eingabenOeffnen)
+      .function("gespeichert", &Strangwerk::gespeichert)
+      .function("geaendert", &Strangwerk::geaendert)
       .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern);
 }

@@ -3,6 +3,7 @@
 // inputs, the line drawing, the report, the output table, the worked
 // solution and the disclaimer — and the print style sheet shows only it,
 // on A4 portrait.
+import { offeneDatei } from "./datei.js";
 import { auswahl, element, knopf } from "./elemente.js";
 import type { Modell } from "./modell.js";
 import { rechenwegAktualisieren } from "./rechenweg.js";
@@ -66,7 +67,7 @@ function bericht(zeilen: string[]): HTMLElement[] {
 export function blattZeichnen(a: Ansicht): void {
   const teile: Node[] = [];
   const kopf = neu("header", "", "blattkopf");
-  kopf.append(neu("p", "Neue Berechnung", "titel"), neu("p", blattDatum()));
+  kopf.append(neu("p", offeneDatei() === "" ? "Neue Berechnung" : offeneDatei(), "titel"), neu("p", blattDatum()));
   teile.push(kopf);
   if (a.eingabenGeaendert) teile.push(neu("p", "Eingaben nach der Berechnung geändert", "blatthinweis"));
   if (a.blattFehler !== "") teile.push(neu("p", a.blattFehler, "blatthinweis"));

@@ -38,6 +38,11 @@ export class Modell {
     return this.form.rechenweg();
   }
 
+  // Asks the form something without changing it; nothing is redrawn.
+  lesen<T>(frage: (form: Strangwerk) => T): T {
+    return frage(this.form);
+  }
+
   // Runs one action on the form, then lets the page draw the result.
   handeln<T>(aktion: (form: Strangwerk) => T): T {
     const ergebnis = aktion(this.form);

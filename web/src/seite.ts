@@ -3,6 +3,7 @@
 // form's view and marks itself ready for input.
 import { ausgabeZeichnen } from "./ausgabe.js";
 import { blattBinden } from "./blatt.js";
+import { ablegenSperren, dateiBinden } from "./datei.js";
 import { eingabenBinden, eingabenZeichnen } from "./eingaben.js";
 import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.js";
 import { hilfeBinden } from "./hilfe.js";
@@ -16,6 +17,7 @@ import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
 
 async function starten(): Promise<void> {
   hilfeBinden();
+  ablegenSperren();
   const modell = await Modell.laden();
   modell.beiAenderung((ansicht, meldungen) => {
     eingabenZeichnen(ansicht);
@@ -32,6 +34,7 @@ async function starten(): Promise<void> {
   knoepfeBinden(modell);
   blattBinden(modell);
   kopierenBinden(modell);
+  dateiBinden(modell);
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";

@@ -89,6 +89,21 @@ export interface Einfuegen {
   meldung: string; // the note for the status line; empty when there is none
 }
 
+// A line's inputs as they pass between the form and the file module, with
+// the line file's field names.
+export interface StrangEingaben {
+  stromart: number;
+  spannung: string;
+  verlustart: number;
+  verluste: string;
+  verlegungsart: number;
+  temperatur: number;
+  gleichzeitigkeit: string;
+  gleichzeitigkeitswert: string; // 20 hex digits
+  leitungen: number;
+  zeilen: string[][];
+}
+
 export interface Strangwerk {
   ansicht(): Ansicht;
   rechenweg(): Rechenweg;
@@ -110,6 +125,10 @@ export interface Strangwerk {
   neu(): void;
   blockEinfuegen(spalte: number, zeile: number, text: string): Einfuegen;
   einfuegenRueckgaengig(): boolean;
+  eingaben(): StrangEingaben; // what the form holds, as a line file keeps it
+  eingabenOeffnen(eingaben: StrangEingaben): void; // opens and calculates them; they count as saved
+  gespeichert(): void; // the inputs count as saved
+  geaendert(): boolean; // a file was opened or saved and the inputs differ from it
   delete(): void;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "formular/strang_eingaben.h"
+
+// A line's inputs as a plain JavaScript object, the one shape in which they
+// pass between the page's two modules (the form and the file library): the
+// line file's field names, the simultaneity value as its 20 hex digits.
+emscripten::val EingabenWert(const TStrangEingaben& Eingaben);
+
+// The inputs back from such an object. Only objects EingabenWert built come
+// here (the file module checked the file first); a field of another type
+// keeps its default.
+TStrangEingaben EingabenAusWert(const emscripten::val& Wert);
