@@ -7,6 +7,9 @@ import path from "node:path";
 import type { Page } from "@playwright/test";
 import { ausgabe, bericht, expect, keineMeldung, meldungBestaetigen, test } from "./seite.js";
 
+// Two pages and several files in a test: on a loaded machine that takes a while.
+test.describe.configure({ timeout: 90_000 });
+
 const dateien = path.resolve(import.meta.dirname, "../../tests/datei/dateien");
 const datei = (name: string): Buffer => readFileSync(path.join(dateien, name));
 

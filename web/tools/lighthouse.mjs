@@ -3,7 +3,7 @@
 // served with gzip by the same tiny server, in Debian's Chromium with the
 // page tests' headless flags; Lighthouse's default (mobile) settings. Five
 // runs each, alternating, and the median of each score.
-//   node web/tools/lighthouse.mjs <site folder>
+//   node web/tools/lighthouse.mjs <site folder>   (STRANGWERK_LIGHTHOUSE_LAEUFE=N: N runs)
 // Lighthouse is installed apart from the page's test packages, in
 // web/tools/lighthouse/ (npm ci there).
 import { execFile } from "node:child_process";
@@ -15,7 +15,7 @@ import { gzipServer } from "./gzip_server.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
 const lighthouse = path.resolve(import.meta.dirname, "lighthouse/node_modules/.bin/lighthouse");
-const Laeufe = 5;
+const Laeufe = Number(process.env["STRANGWERK_LIGHTHOUSE_LAEUFE"] ?? 5);
 const Ziele = { performance: ">= 95", accessibility: "100", "best-practices": "100" };
 const Flags = [
   "--headless",
