@@ -104,6 +104,15 @@ bool DateiVerwaltung::oeffnen() {
 
 bool DateiVerwaltung::oeffnenDatei(const QString& Pfad) { return verlustErlaubt() && laden(Pfad); }
 
+bool DateiVerwaltung::eingabenUebernehmen(const TStrangEingaben& Eingaben) {
+  if (!verlustErlaubt()) return false;
+  Fenster_.eingabenOeffnen(Eingaben);
+  Pfad_.clear();
+  Fenster_.formular().GespeichertSetzen(std::nullopt);
+  titelSetzen();
+  return true;
+}
+
 bool DateiVerwaltung::laden(const QString& Pfad) {
   // The whole file is read and checked before any control changes.
   const std::variant<TStrangEingaben, QString> Ergebnis = StrangDateiLaden(Pfad);

@@ -27,6 +27,9 @@ class DateiVerwaltung : public QObject {
   bool neu();
   bool oeffnen();  // with the file dialog
   bool oeffnenDatei(const QString& Pfad);
+  // Opens inputs that come from no file (an exercise's), as "Neu" and then
+  // typing them would; asks first as "Öffnen…" does.
+  bool eingabenUebernehmen(const TStrangEingaben& Eingaben);
   bool speichern();
   bool speichernUnter();  // with the file dialog
   bool speichernNach(const QString& Pfad);

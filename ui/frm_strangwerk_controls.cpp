@@ -25,6 +25,7 @@
 #include "ui/notebook_style.h"
 #include "ui/radio_group.h"
 #include "ui/rechenweg_seite.h"
+#include "ui/uebung_seite.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -156,6 +157,7 @@ void TFrm_Strangwerk::createNotebook() {
   createOutputArea(berechnung);
   Rechenweg_Seite = new RechenwegSeite;
   TabbedNotebook1->addTab(Rechenweg_Seite, "Rechenweg");
+  TabbedNotebook1->addTab(new UebungsSeite(*this), QStringLiteral("Übung"));
   TabbedNotebook1->setCurrentIndex(1);
 
   Label3 = label(ClientArea, "Label3", {40, 560, 809, 29},

@@ -54,7 +54,7 @@ class RechenwegSeiteTest : public QObject {
 
   void pageStandsAfterTheTwoPages() {
     auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
-    QCOMPARE(notebook->count(), 3);
+    QCOMPARE(notebook->count(), 4);  // "Übung" follows
     QCOMPARE(notebook->widget(0)->objectName(), "Seite_Bild");
     QCOMPARE(notebook->widget(1)->objectName(), "Seite_Berechnung");
     QCOMPARE(notebook->widget(2)->objectName(), "Seite_Rechenweg");

@@ -1,0 +1,136 @@
+// The page "Übung": built only when first shown, the task of a level and
+// number, answers marked with follow-on errors, and the task's inputs taken
+// into the calculator.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ui/uebung_seite.h"
+#include "uebung/aufgabe.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int UebungsSeiteIndex = 3;
+
+// The key's question number from 1, 0 when the task does not ask it.
+int frageNummer(const TUebungsAufgabe& Aufgabe, const std::string& Schluessel) {
+  for (std::size_t i = 0; i < Aufgabe.Fragen.size(); ++i)
+    if (Aufgabe.Fragen[i].Schluessel == Schluessel) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The next larger cross-section of the series the tasks use, in mm².
+QString naechsterQuerschnitt(const std::string& Querschnitt) {
+  const QStringList Reihe = {"1,5", "2,5", "4",  "6",  "10",  "16",  "25",
+                             "35",  "50",  "70", "95", "120", "150", "185"};
+  return Reihe.value(Reihe.indexOf(QString::fromStdString(Querschnitt)) + 1);
+}
+
+}  // namespace
+
+class UebungsSeiteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture.start(); }
+  void cleanup() { fixture.finish(); }
+
+  void builtWhenFirstShownAfterTheOtherPages() {
+    auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
+    QCOMPARE(notebook->count(), 4);
+    QCOMPARE(notebook->tabText(UebungsSeiteIndex), "Übung");
+    QCOMPARE(notebook->currentIndex(), 1);
+    auto* seite = fixture.control<UebungsSeite>("Seite_Uebung");
+    QVERIFY(!seite->gebaut());
+    QVERIFY(seite->children().isEmpty());
+
+    notebook->setCurrentIndex(UebungsSeiteIndex);
+    QVERIFY(seite->gebaut());
+    const TUebungsAufgabe Erwartet = UebungsAufgabe(TStufe::Einstieg, 1);
+    QVERIFY(fixture.control<QLabel>("Uebung_Text")->text().contains(QString::fromStdString(Erwartet.Text)));
+    for (std::size_t i = 0; i < Erwartet.Fragen.size(); ++i) {
+      const QByteArray Nr = QByteArray::number(static_cast<int>(i) + 1);
+      QCOMPARE(fixture.control<QLabel>("Uebung_Frage_" + Nr)->text(),
+               QString::fromUtf8(Nr + ". ") + QString::fromStdString(Erwartet.Fragen[i].Text));
+      QVERIFY(fixture.control<QLineEdit>("Uebung_Antwort_" + Nr) != nullptr);
+    }
+    QVERIFY(fixture.control("Uebung_Frage_" + QByteArray::number(int(Erwartet.Fragen.size()) + 1)) ==
+            nullptr);
+  }
+
+  // Level and number chosen by keyboard; in "Prüfung" the last answer is ja/nein.
+  void loadsTheChosenTaskByKeyboard() {
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(UebungsSeiteIndex);
+    auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
+    stufe->setFocus();
+    pressKey(Qt::Key_End);
+    QCOMPARE(stufe->currentText(), "Prüfung");
+    fixture.control<QSpinBox>("Uebung_Nummer")->setFocus();
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText("4711");
+    pressKey(Qt::Key_Return);
+    const TUebungsAufgabe Erwartet = UebungsAufgabe(TStufe::Pruefung, 4711);
+    QVERIFY(fixture.control<QLabel>("Uebung_Text")->text().contains(QString::fromStdString(Erwartet.Text)));
+    const QByteArray Letzte = QByteArray::number(static_cast<int>(Erwartet.Fragen.size()));
+    auto* jaNein = fixture.control<QComboBox>("Uebung_Antwort_" + Letzte);
+    QVERIFY(jaNein != nullptr);
+    QCOMPARE(jaNein->itemText(1), "ja");
+    QCOMPARE(jaNein->itemText(2), "nein");
+  }
+
+  void marksRightWrongFollowOnAndUnanswered() {
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(UebungsSeiteIndex);
+    const TUebungsAufgabe& Aufgabe = fixture.control<UebungsSeite>("Seite_Uebung")->aufgabe();
+    auto antwort = [&](const char* Schluessel) {
+      const int Nr = frageNummer(Aufgabe, Schluessel);
+      return fixture.control<QLineEdit>("Uebung_Antwort_" + QByteArray::number(Nr));
+    };
+    auto bewertung = [&](const char* Schluessel) {
+      const int Nr = frageNummer(Aufgabe, Schluessel);
+      return fixture.control<QLabel>("Uebung_Bewertung_" + QByteArray::number(Nr));
+    };
+    for (const TFrage& F : Aufgabe.Fragen)
+      antwort(F.Schluessel.c_str())->setText(QString::fromStdString(GerundeteLoesung(F)));
+    // A cross-section by ampacity one step too large lays that one: a follow-on error.
+    const QString Groesser =
+        naechsterQuerschnitt(GerundeteLoesung(Aufgabe.Fragen[frageNummer(Aufgabe, frage::Querschnitt) - 1]));
+    antwort(frage::QuerschnittStrom)->setText(Groesser);
+    antwort(frage::Querschnitt)->setText(Groesser);
+    antwort(frage::Nennstrom)->clear();
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Pruefen"), Qt::LeftButton);
+
+    QCOMPARE(bewertung(frage::Iges)->property("bewertung").toString(), "richtig");
+    QCOMPARE(bewertung(frage::QuerschnittStrom)->property("bewertung").toString(), "falsch");
+    QVERIFY(bewertung(frage::QuerschnittStrom)->text().contains("Richtig wäre: "));
+    QVERIFY(bewertung(frage::QuerschnittStrom)->text().contains("Rechenweg: "));
+    QCOMPARE(bewertung(frage::Querschnitt)->property("bewertung").toString(), "folgefehler");
+    QCOMPARE(bewertung(frage::Nennstrom)->property("bewertung").toString(), "nicht-beantwortet");
+    const int Fragen = static_cast<int>(Aufgabe.Fragen.size());
+    QVERIFY(fixture.control<QLabel>("Uebung_Zusammenfassung")
+                ->text()
+                .startsWith(QStringLiteral("%1 von %2 Punkten").arg(Fragen - 2).arg(Fragen)));
+  }
+
+  void uebernehmenOpensTheInputsInTheCalculator() {
+    auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
+    notebook->setCurrentIndex(UebungsSeiteIndex);
+    const TUebungsAufgabe Aufgabe = fixture.control<UebungsSeite>("Seite_Uebung")->aufgabe();
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Uebernehmen"), Qt::LeftButton);
+    QCOMPARE(notebook->currentIndex(), 1);
+    QCOMPARE(fixture.window().eingaben(), StrangEingaben(Aufgabe.Eingaben));
+    QTest::mouseClick(fixture.control<QPushButton>("Berechnen_cmd"), Qt::LeftButton);
+    QVERIFY(!fixture.window().rechenweg().empty());
+  }
+
+ private:
+  WindowFixture fixture;
+};
+
+QTEST_MAIN(UebungsSeiteTest)
+#include "uebung_seite_test.moc"
