@@ -27,12 +27,12 @@ constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung}
 // The drawing's record for a task: lengths, currents and cos φ, no result.
 TLeitungsbildDaten BildDaten(const TUebungsBild& Bild) {
   TLeitungsbildDaten Daten;
-  Daten.Einspeisung = QString::fromStdString(Bild.Einspeisung);
+  Daten.Einspeisung = Bild.Einspeisung;
   for (const TBildLast& Last : Bild.Lasten) {
     TLeitungsbildLast L;
-    L.Laenge = QString::fromStdString(Last.Laenge);
-    L.Strom = QString::fromStdString(Last.Strom);
-    L.CosPhi = QString::fromStdString(Last.CosPhi);
+    L.Laenge = Last.Laenge;
+    L.Strom = Last.Strom;
+    L.CosPhi = Last.CosPhi;
     Daten.Lasten.push_back(L);
   }
   return Daten;
