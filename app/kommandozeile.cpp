@@ -9,9 +9,9 @@
 
 #include "app/uebung_datei.h"
 #include "strangwerk_version.h"
-#include "ui/app_setup.h"
+#include "ui/window/app_setup.h"
 #include "datei/bericht_lauf.h"
-#include "ui/datei/strang_datei_io.h"
+#include "ui/files/io/strang_datei_io.h"
 #include "uebung/generator.h"
 #include "uebung/wahl.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "app/kommandozeile.h"
-#include "ui/app_setup.h"
-#include "ui/bench_probe.h"
-#include "ui/datei_verwaltung.h"
-#include "ui/frm_strangwerk.h"
+#include "ui/window/app_setup.h"
+#include "ui/window/bench_probe.h"
+#include "ui/files/file_handling.h"
+#include "ui/window/frm_strangwerk.h"
 
 int main(int argc, char* argv[]) {
   // Help, version and the report need no display.
@@ -25,6 +25,6 @@ int main(int argc, char* argv[]) {
   TFrm_Strangwerk Frm_Strangwerk;
   installBenchProbe(Frm_Strangwerk);
   Frm_Strangwerk.show();
-  if (!Dateien.isEmpty()) Frm_Strangwerk.dateien().oeffnenDatei(Dateien.front());
+  if (!Dateien.isEmpty()) Frm_Strangwerk.fileHandling().oeffnenDatei(Dateien.front());
   return QApplication::exec();
 }

@@ -14,8 +14,8 @@
 #include <cstdio>
 
 #include "bench/goal_reporter.h"
-#include "ui/berechnungsblatt.h"
-#include "ui/pasted_block.h"
+#include "ui/blatt/berechnungsblatt.h"
+#include "ui/grids/pasted_block.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/bench_probe.h"
+#include "ui/window/bench_probe.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <optional>
 
 #include "bench/goal_reporter.h"
-#include "ui/error_reporter.h"
-#include "ui/frm_strangwerk.h"
+#include "ui/toolkit/error_reporter.h"
+#include "ui/window/frm_strangwerk.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ui/pasted_block.h"
+#include "ui/grids/pasted_block.h"
 
 namespace {
 

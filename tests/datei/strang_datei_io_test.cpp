@@ -11,7 +11,7 @@
 #include <csignal>
 #include <optional>
 
-#include "ui/datei/strang_datei_io.h"
+#include "ui/files/io/strang_datei_io.h"
 #include "tests/datei/beispiel_eingaben.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "ui/berechnungsblatt.h"
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-#include "ui/zwischenablage.h"
+#include "ui/blatt/berechnungsblatt.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
+#include "ui/clipboard/kopieren.h"
 #include "window_fixture.h"
 
 namespace {

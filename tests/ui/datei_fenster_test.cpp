@@ -20,13 +20,13 @@
 #include <QUndoStack>
 
 #include "formular/beispiel_aufgaben.h"
-#include "ui/berechnungsblatt.h"
-#include "ui/blatt_aktionen.h"
+#include "ui/blatt/berechnungsblatt.h"
+#include "ui/blatt/blatt_aktionen.h"
 #include "datei/extended_hex.h"
-#include "ui/datei_verwaltung.h"
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-#include "ui/up_down.h"
+#include "ui/files/file_handling.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
+#include "ui/toolkit/up_down.h"
 #include "window_fixture.h"
 
 namespace {
@@ -63,7 +63,7 @@ QStringList describe(TFrm_Strangwerk& window) {
                     QString::fromStdString(ExtendedHex(z.TempFaktor)),
                     QString::fromStdString(ExtendedHex(z.Gleichzeitigkeit)));
   state << "title=" + window.windowTitle() << "modified=" + QString::number(window.isWindowModified())
-        << "file=" + window.dateien().pfad() << "note=" + window.statusNote()->text();
+        << "file=" + window.fileHandling().pfad() << "note=" + window.statusNote()->text();
   return state;
 }
 
@@ -121,9 +121,9 @@ class DateiFensterTest : public QObject {
     QVERIFY(shown.size() > 9);
 
     const QString file = directory.filePath("aufgabe.strang");
-    QVERIFY(window.dateien().speichernNach(file));
-    QVERIFY(window.dateien().neu());
-    QVERIFY(window.dateien().oeffnenDatei(file));
+    QVERIFY(window.fileHandling().speichernNach(file));
+    QVERIFY(window.fileHandling().neu());
+    QVERIFY(window.fileHandling().oeffnenDatei(file));
 
     QVERIFY(window.eingaben() == inputs);
     QCOMPARE(ExtendedHex(window.zustand().Gleichzeitigkeit), ExtendedHex(inputs.Gleichzeitigkeit));
@@ -142,10 +142,10 @@ class DateiFensterTest : public QObject {
     typeText("70");
     QCOMPARE(window.zustand().Gleichzeitigkeit, 100.0L);
     const QString file = directory.filePath("offen.strang");
-    QVERIFY(window.dateien().speichernNach(file));
-    QVERIFY(window.dateien().neu());
+    QVERIFY(window.fileHandling().speichernNach(file));
+    QVERIFY(window.fileHandling().neu());
     fixture.control<QLineEdit>("Edit_U")->setFocus();
-    QVERIFY(window.dateien().oeffnenDatei(file));
+    QVERIFY(window.fileHandling().oeffnenDatei(file));
     QCOMPARE(field->text(), "70");
     QCOMPARE(window.zustand().Gleichzeitigkeit, 100.0L);
     // The calculation ran with the empty rows of a fresh window.
@@ -164,7 +164,7 @@ class DateiFensterTest : public QObject {
     auto* grid = fixture.control<StringGrid>("StringGrid1");
     grid->setCurrentIndex(grid->model()->index(5, 0));
     QCOMPARE(grid->pasteBlock("1\t2\t3"), 0);
-    QVERIFY(window.dateien().speichernNach(directory.filePath("neu.strang")));
+    QVERIFY(window.fileHandling().speichernNach(directory.filePath("neu.strang")));
     // A cell editor left open with a typed text.
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, 1));
@@ -173,7 +173,7 @@ class DateiFensterTest : public QObject {
     QVERIFY(describe(window) != fresh);
 
     fixture.answerBox("Verwerfen");  // the typed 9 changed the file's inputs
-    QVERIFY(window.dateien().neu());
+    QVERIFY(window.fileHandling().neu());
     QVERIFY(!grid->isEditing());
     fixture.control<QLineEdit>("Edit_U")->setFocus();
     QCOMPARE(describe(window), fresh);
@@ -186,7 +186,7 @@ class DateiFensterTest : public QObject {
     grid->setCurrentIndex(grid->model()->index(2, 2));
     typeText("8");
     QVERIFY(grid->isEditing());
-    QVERIFY(window.dateien().neu());
+    QVERIFY(window.fileHandling().neu());
     QVERIFY(!grid->isEditing());
     fixture.control<QLineEdit>("Edit_U")->setFocus();
     QCOMPARE(describe(window), fresh);
@@ -209,7 +209,7 @@ class DateiFensterTest : public QObject {
   void modifiedMarkerFollowsTheInputs() {
     TFrm_Strangwerk& window = fixture.window();
     fixture.clickTask("Aufgabe_1");
-    QVERIFY(window.dateien().speichernNach(directory.filePath("marker.strang")));
+    QVERIFY(window.fileHandling().speichernNach(directory.filePath("marker.strang")));
     QCOMPARE(window.windowTitle(), "marker.strang[*] – " + Caption);
     QVERIFY(!window.isWindowModified());
 
@@ -252,17 +252,17 @@ class DateiFensterTest : public QObject {
     TFrm_Strangwerk& window = fixture.window();
     fixture.clickTask("Aufgabe_2");
     const QString other = directory.filePath("andere.strang");
-    QVERIFY(window.dateien().speichernNach(other));
+    QVERIFY(window.fileHandling().speichernNach(other));
     fixture.clickTask("Aufgabe_1");
     const QString file = directory.filePath("frage.strang");
-    QVERIFY(window.dateien().speichernNach(file));
+    QVERIFY(window.fileHandling().speichernNach(file));
     fixture.control<QLineEdit>("Edit_U")->setText("231,0");
     const TStrangEingaben changed = window.eingaben();
 
     fixture.answerBox(answer);
     bool result = false;
-    if (action == "Neu") result = window.dateien().neu();
-    if (action == "Öffnen") result = window.dateien().oeffnenDatei(other);
+    if (action == "Neu") result = window.fileHandling().neu();
+    if (action == "Öffnen") result = window.fileHandling().oeffnenDatei(other);
     if (action == "Schließen") result = window.close();
     QCOMPARE(fixture.takeBoxes(),
              QStringList{"Die Eingaben wurden gegenüber „frage.strang“ geändert. Sollen die Änderungen "
@@ -290,7 +290,7 @@ class DateiFensterTest : public QObject {
     fixture.clickTask("Aufgabe_1");
     const QStringList before = describe(window);
     const QString path = directory.filePath(name);
-    QVERIFY(!window.dateien().speichernNach(path));
+    QVERIFY(!window.fileHandling().speichernNach(path));
     const QStringList errors = fixture.errors().take();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(
@@ -310,7 +310,7 @@ class DateiFensterTest : public QObject {
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write(R"({"format": "strangwerk-leitung", "version": 1, "stromart": 7})");
     bad.close();
-    QVERIFY(!window.dateien().oeffnenDatei(path));
+    QVERIFY(!window.fileHandling().oeffnenDatei(path));
     QCOMPARE(
         fixture.errors().take(),
         QStringList{"Die Datei „" + QDir::toNativeSeparators(path) +
@@ -322,13 +322,13 @@ class DateiFensterTest : public QObject {
     TFrm_Strangwerk& window = fixture.window();
     fixture.clickTask("Aufgabe_6");
     const QString file = directory.filePath("zuletzt.strang");
-    QVERIFY(window.dateien().speichernNach(file));
-    QVERIFY(window.dateien().neu());
-    const QList<QAction*> entries = window.menue().ZuletztGeoeffnet->actions();
+    QVERIFY(window.fileHandling().speichernNach(file));
+    QVERIFY(window.fileHandling().neu());
+    const QList<QAction*> entries = window.menus().RecentFiles->actions();
     QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.front()->text(), "&1 zuletzt.strang");
     entries.front()->trigger();
-    QCOMPARE(window.dateien().pfad(), QFileInfo(file).absoluteFilePath());
+    QCOMPARE(window.fileHandling().pfad(), QFileInfo(file).absoluteFilePath());
     QCOMPARE(fixture.control<QLineEdit>("Edit_U")->text(), "400,0");
   }
 
@@ -336,15 +336,15 @@ class DateiFensterTest : public QObject {
   void menuEntriesCopyAndPrintTheWindow() {
     TFrm_Strangwerk& window = fixture.window();
     fixture.clickTask("Aufgabe_1");
-    QVERIFY(window.dateien().speichernNach(directory.filePath("blatt.strang")));
+    QVERIFY(window.fileHandling().speichernNach(directory.filePath("blatt.strang")));
     const QStringList report = linesOf(fixture.control<QListWidget>("ListBox1"));
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    window.menue().BerichtKopieren->trigger();
+    window.menus().BerichtKopieren->trigger();
     QStringList copied = clipboard->text().split("\n");
     if (copied.back().isEmpty()) copied.removeLast();
     QCOMPARE(copied, report);
-    window.menue().AusgabetabelleKopieren->trigger();
+    window.menus().AusgabetabelleKopieren->trigger();
     QVERIFY(clipboard->mimeData()->hasHtml());
     QVERIFY(clipboard->text().contains("1. Leitung\t4 A\t0 A\t20A\t100 A*m"));
 
@@ -356,7 +356,7 @@ class DateiFensterTest : public QObject {
     QVERIFY(sheet.Leitungsbild);
     fixture.control<QLineEdit>("Edit_U")->setText("400");
     QVERIFY(window.blattInhalt().EingabenGeaendert);
-    window.menue().AllesKopieren->trigger();
+    window.menus().AllesKopieren->trigger();
     QVERIFY(clipboard->text().contains("Eingaben nach der Berechnung geändert"));
     QVERIFY(clipboard->text().contains("Uv_Max= 6,9V"));
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "recording_reporter.h"
-#include "ui/app_setup.h"
-#include "ui/error_reporter.h"
+#include "ui/window/app_setup.h"
+#include "ui/toolkit/error_reporter.h"
 
 class ErrorReporterTest : public QObject {
   Q_OBJECT

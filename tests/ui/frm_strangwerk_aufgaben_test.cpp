@@ -11,9 +11,9 @@
 
 #include "tests/support/beispiel_ergebnisse.h"
 #include "formular/beispiel_aufgaben.h"
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-#include "ui/up_down.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
+#include "ui/toolkit/up_down.h"
 #include "window_fixture.h"
 
 namespace {

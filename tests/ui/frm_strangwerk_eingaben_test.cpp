@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-#include "ui/up_down.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
+#include "ui/toolkit/up_down.h"
 #include "window_fixture.h"
 
 class FrmStrangwerkEingabenTest : public QObject {

@@ -18,8 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
 #include "window_fixture.h"
 
 namespace {
@@ -138,7 +138,7 @@ class FrmStrangwerkLayoutTest : public QObject {
                  "&Hilfe: &Verlegearten F1, Ü&ber Strangwerk",
              }));
     // Undo is the input grid's key; the menu only shows it.
-    QCOMPARE(fixture.window().menue().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
+    QCOMPARE(fixture.window().menus().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
   }
 
   // The status bar keeps an empty note at its right end for later notes.
@@ -183,7 +183,7 @@ class FrmStrangwerkLayoutTest : public QObject {
         {"Bild", "Berechnung für Kupferleitungen", "Rechenweg", "Übung"});
     row("Label3", window, "QLabel", {40, 560, 809, 29},
         "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.", {}, 24, true);
-    row("Image1", bild, "LineDiagram", {16, 16, 841, 497});
+    row("Image1", bild, "Beispielbild", {16, 16, 841, 497});
     row("Beispiele", berechnung, "QGroupBox", {0, 0, 865, 265}, "Eingabefeld");
     row("GroupBox2", berechnung, "QGroupBox", {0, 264, 865, 257}, "Ausgabefeld");
 

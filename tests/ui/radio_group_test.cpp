@@ -1,4 +1,4 @@
-#include "ui/radio_group.h"
+#include "ui/toolkit/radio_group.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

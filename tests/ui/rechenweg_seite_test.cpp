@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ui/leitungsbild.h"
-#include "ui/rechenweg_html.h"
-#include "ui/rechenweg_seite.h"
+#include "ui/rechenweg/leitungsbild.h"
+#include "ui/rechenweg/rechenweg_html.h"
+#include "ui/rechenweg/rechenweg_seite.h"
 #include "window_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ui/error_reporter.h"
+#include "ui/toolkit/error_reporter.h"
 
 // Records handler errors instead of showing the modal box, for as long as it
 // lives; the reporter it replaced comes back afterwards.

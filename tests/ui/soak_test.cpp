@@ -36,9 +36,9 @@
 #include <vector>
 
 #include "zahlen/zahlwert.h"
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-#include "ui/up_down.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/grids/string_grid.h"
+#include "ui/toolkit/up_down.h"
 #include "window_fixture.h"
 
 #ifndef STRANGWERK_SOAK_DEFAULT_ACTIONS

@@ -1,4 +1,4 @@
-#include "ui/string_grid.h"
+#include "ui/grids/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/uebung_seite.h"
+#include "ui/uebung/uebung_seite.h"
 #include "uebung/aufgabe.h"
 #include "window_fixture.h"
 

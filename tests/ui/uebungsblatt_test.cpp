@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "calc/rechenweg_text.h"
-#include "ui/uebung_bewertung_text.h"
-#include "ui/uebungsblatt.h"
+#include "ui/uebung/uebung_bewertung_text.h"
+#include "ui/uebung/uebungsblatt.h"
 #include "uebung/aufgabe.h"
 
 namespace {

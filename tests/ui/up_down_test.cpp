@@ -1,4 +1,4 @@
-#include "ui/up_down.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "recording_reporter.h"
-#include "ui/frm_strangwerk.h"
-#include "ui/string_grid.h"
+#include "ui/window/frm_strangwerk.h"
+#include "ui/grids/string_grid.h"
 
 // A fresh, shown and active window per test, with a recording reporter. A
 // test takes the errors it expects; any other reported error fails it. So

@@ -1,8 +1,0 @@
-#include "ui/datei/meldung_text.h"
-
-#include "formular/meldungen.h"
-
-QString errorBoxText(const QString& message) {
-  if (!message.isEmpty() && SchlusspunktFolgt(message.back().unicode())) return message + QLatin1Char('.');
-  return message;
-}

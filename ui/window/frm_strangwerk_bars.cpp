@@ -1,0 +1,80 @@
+// The bars around the client area: the menu bar with its entries wired to
+// what they do, and the status bar with its permanent note at the right.
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include "ui/blatt/berechnungsblatt.h"
+#include "ui/blatt/blatt_aktionen.h"
+#include "ui/files/file_handling.h"
+#include "ui/window/frm_strangwerk.h"
+#include "ui/grids/string_grid.h"
+#include "ui/window/ueber_dialog.h"
+#include "ui/clipboard/kopieren.h"
+
+namespace {
+
+constexpr int MeldungsDauer = 5000;  // ms a short status message stays
+
+}  // namespace
+
+void TFrm_Strangwerk::createBars() {
+  Menus = buildMenuBar(*this);
+
+  statusBar()->setObjectName("StatusBar");
+  // The window cannot be resized, so no grip.
+  statusBar()->setSizeGripEnabled(false);
+  StatusNote = new QLabel(statusBar());
+  StatusNote->setObjectName("StatusNote");
+  statusBar()->addPermanentWidget(StatusNote);
+
+  fixWindowSize();
+}
+
+// The client area keeps its 882 x 594 px; the window grows by the bars.
+void TFrm_Strangwerk::fixWindowSize() {
+  const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+  setFixedSize(ClientArea->width(), ClientArea->height() + menuHeight + statusBar()->sizeHint().height());
+}
+
+void TFrm_Strangwerk::wireMenus() {
+  auto melden = [this](const QString& Text) { statusBar()->showMessage(Text, MeldungsDauer); };
+  connect(Files, &FileHandling::meldung, this, melden);
+  connect(this, &TFrm_Strangwerk::berechnet, this, [melden] { melden(QStringLiteral("Berechnet")); });
+
+  connect(Menus.Neu, &QAction::triggered, Files, &FileHandling::neu);
+  connect(Menus.Oeffnen, &QAction::triggered, Files, &FileHandling::oeffnen);
+  connect(Menus.Speichern, &QAction::triggered, Files, &FileHandling::speichern);
+  connect(Menus.SpeichernUnter, &QAction::triggered, Files, &FileHandling::speichernUnter);
+  connect(Menus.Drucken, &QAction::triggered, this, [this] { BlattDruckenMitDialog(this, blattInhalt()); });
+  connect(Menus.Druckvorschau, &QAction::triggered, this, [this] { BlattVorschau(this, blattInhalt()); });
+  connect(Menus.AlsPdf, &QAction::triggered, this, [this] {
+    if (const QString Pfad = BlattPdfExportieren(this, blattInhalt()); !Pfad.isEmpty())
+      statusBar()->showMessage(QStringLiteral("Exportiert: %1").arg(Pfad), MeldungsDauer);
+  });
+  connect(Menus.Beenden, &QAction::triggered, this, &QWidget::close);
+
+  // Undo takes back block pastes into the input grid. Ctrl+Z is the grid's
+  // own key; the menu shows it without taking it from the other controls.
+  QUndoStack* Pastes = StringGrid1->undoStack();
+  Menus.Rueckgaengig->setShortcut(QKeySequence::Undo);
+  Menus.Rueckgaengig->setShortcutContext(Qt::WidgetShortcut);
+  Menus.Rueckgaengig->setEnabled(Pastes->canUndo());
+  connect(Pastes, &QUndoStack::canUndoChanged, Menus.Rueckgaengig, &QAction::setEnabled);
+  connect(Menus.Rueckgaengig, &QAction::triggered, Pastes, &QUndoStack::undo);
+  connect(StringGrid1, &StringGrid::blockPasted, this, [melden](int, int Verworfen) {
+    if (const QString Text = EinfuegenMeldung(Verworfen); !Text.isEmpty()) melden(Text);
+  });
+  connect(StringGrid1, &StringGrid::pasteRefused, this, melden);
+
+  connect(Menus.BerichtKopieren, &QAction::triggered, this, [this] { BerichtKopieren(*ListBox1); });
+  connect(Menus.AusgabetabelleKopieren, &QAction::triggered, this,
+          [this] { AusgabetabelleKopieren(*StringGrid2); });
+  connect(Menus.AllesKopieren, &QAction::triggered, this, [this] { AllesKopieren(blattInhalt()); });
+
+  connect(Menus.UeberStrangwerk, &QAction::triggered, this, [this] { UeberStrangwerkZeigen(this); });
+}
