@@ -1,19 +1,14 @@
 #include "ui/uebung/uebungsblatt.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <algorithm>
 
 #include "calc/rechenweg_text.h"
+#include "ui/blatt/drucken.h"
 #include "ui/toolkit/error_reporter.h"
 #include "ui/uebung/uebung_bewertung_text.h"
 #include "uebung/aufgabe.h"
@@ -54,9 +49,11 @@ QString LoesungenHtml(const TUebungsAufgabe& A) {
   return Text + QStringLiteral("</ol>");
 }
 
-void DokumentFuellen(QTextDocument& Dokument, const TUebungsblatt& Blatt) {
+void BlattDrucken(QPagedPaintDevice& Geraet, const TUebungsblatt& Blatt) {
+  QTextDocument Dokument;
   Dokument.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
   Dokument.setHtml(UebungsblattHtml(Blatt));
+  Dokument.print(&Geraet);
 }
 
 }  // namespace
@@ -84,60 +81,31 @@ QString UebungsblattHtml(const TUebungsblatt& Blatt) {
 }
 
 QString UebungsblattPdfSchreiben(const QString& Pfad, const TUebungsblatt& Blatt) {
-  QSaveFile Datei(Pfad);
-  const auto Fehler = [&Pfad, &Datei](const QString& Was) {
-    return QStringLiteral("Die PDF-Datei „%1“ wurde nicht geschrieben: %2 (%3).")
-        .arg(QDir::toNativeSeparators(Pfad), Was, Datei.errorString());
-  };
-  if (!Datei.open(QIODevice::WriteOnly)) return Fehler(QStringLiteral("sie lässt sich dort nicht anlegen"));
-  {
+  return PdfAtomarSchreiben(Pfad, [&Blatt](QIODevice& Datei) {
     QPdfWriter Schreiber(&Datei);
     Schreiber.setPageSize(QPageSize(QPageSize::A4));
     Schreiber.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
     Schreiber.setTitle(UebungsblattTitel(Blatt));
-    QTextDocument Dokument;
-    DokumentFuellen(Dokument, Blatt);
-    Dokument.print(&Schreiber);
-  }
-  if (!Datei.flush()) {
-    const QString Meldung = Fehler(QStringLiteral("das Schreiben brach ab, ist der Datenträger voll?"));
-    Datei.cancelWriting();
-    Datei.commit();
-    return Meldung;
-  }
-  if (!Datei.commit()) return Fehler(QStringLiteral("die neue Datei ließ sich nicht an ihren Platz bringen"));
-  return {};
+    BlattDrucken(Schreiber, Blatt);
+    return true;
+  });
 }
 
 void UebungsblattDrucken(QWidget* Eltern, const TUebungsblatt& Blatt) {
-  QPrinter Drucker(QPrinter::HighResolution);
-  QPrintDialog Dialog(&Drucker, Eltern);
-  Dialog.setWindowTitle(QStringLiteral("Drucken"));
-  if (Dialog.exec() != QDialog::Accepted) return;
-  QTextDocument Dokument;
-  DokumentFuellen(Dokument, Blatt);
-  Dokument.print(&Drucker);
+  DruckenMitDialog(Eltern, [&Blatt](QPrinter& Drucker) {
+    BlattDrucken(Drucker, Blatt);
+    return true;
+  });
 }
 
 void UebungsblattVorschau(QWidget* Eltern, const TUebungsblatt& Blatt) {
-  QPrinter Drucker(QPrinter::HighResolution);
-  QPrintPreviewDialog Vorschau(&Drucker, Eltern);
-  Vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-  QObject::connect(&Vorschau, &QPrintPreviewDialog::paintRequested, &Vorschau, [&Blatt](QPrinter* Ziel) {
-    QTextDocument Dokument;
-    DokumentFuellen(Dokument, Blatt);
-    Dokument.print(Ziel);
-  });
-  Vorschau.exec();
+  DruckVorschau(Eltern, [&Blatt](QPrinter& Drucker) { BlattDrucken(Drucker, Blatt); });
 }
 
 void UebungsblattPdfExportieren(QWidget* Eltern, const TUebungsblatt& Blatt) {
-  const QString Vorschlag = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' +
-                            UebungsblattTitel(Blatt).replace(' ', '_') + QStringLiteral(".pdf");
-  QString Pfad = QFileDialog::getSaveFileName(Eltern, QStringLiteral("Als PDF exportieren"), Vorschlag,
-                                              QStringLiteral("PDF-Dateien (*.pdf)"));
+  const QString Pfad =
+      PdfPfadErfragen(Eltern, UebungsblattTitel(Blatt).replace(' ', '_') + QStringLiteral(".pdf"));
   if (Pfad.isEmpty()) return;
-  if (QFileInfo(Pfad).suffix().isEmpty()) Pfad += QStringLiteral(".pdf");
   if (const QString Meldung = UebungsblattPdfSchreiben(Pfad, Blatt); !Meldung.isEmpty())
     ErrorReporter::current().report(Meldung);
 }
