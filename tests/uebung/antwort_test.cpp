@@ -104,6 +104,20 @@ TEST(Choice, LevelAndNumberAreCheckedWhole) {
             "--uebung: Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung und pruefung.");
 }
 
+// The number alone, as the page reads its field: the same rule, without the
+// option's name in front of the message.
+TEST(Choice, NumberAloneIsReadByTheSameRule) {
+  EXPECT_EQ(std::get<int>(NummerLesen("1")), 1);
+  EXPECT_EQ(std::get<int>(NummerLesen("999999")), 999999);
+  for (const char* Bad : {"0", "017", "1000000", "-3", "+3", "3a", " 3", "3 ", "1,5", "99999999999999999999"})
+    EXPECT_EQ(std::get<std::string>(NummerLesen(Bad)),
+              std::string("Die Nummer „") + Bad +
+                  "“ ist ungültig. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.")
+        << Bad;
+  EXPECT_EQ(std::get<std::string>(NummerLesen("")),
+            "Die Nummer fehlt. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.");
+}
+
 TEST(Choice, TextQuestionsAndSolutionLines) {
   const TUebungsWahl Wahl{TStufe::Pruefung, 4};
   const TUebungsAufgabe A = UebungsAufgabe(Wahl.Stufe, Wahl.Nummer);

@@ -42,13 +42,15 @@ function einspeisung(x: number, spannung: string): SVGElement[] {
 
 function abschnitt(links: number, rechts: number, last: LeitungsbildLast): SVGElement[] {
   const mitte = (links + rechts) / 2;
-  return [
+  const teile = [
     linie(links, KabelY + 1, rechts, KabelY + 1, 2),
     linie(links, MassY + 0.5, rechts, MassY + 0.5, 1),
     linie(rechts, MassY - 4, rechts, KabelY, 1),
     text(mitte, MassY - 6, last.laenge, "middle"),
-    text(mitte, KabelY + 16, `I = ${last.abschnittsstrom}`, "middle"),
   ];
+  // An exercise's drawing leaves the section currents to the trainee.
+  if (last.abschnittsstrom !== "") teile.push(text(mitte, KabelY + 16, `I = ${last.abschnittsstrom}`, "middle"));
+  return teile;
 }
 
 function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
@@ -68,11 +70,11 @@ function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
 }
 
 // The drawing, or null for a record without loads.
-export function leitungsbildSvg(bild: Leitungsbild): SVGSVGElement | null {
+export function leitungsbildSvg(bild: Leitungsbild, id = "Leitungsbild"): SVGSVGElement | null {
   if (bild.lasten.length === 0) return null;
   const breite = Rand + EinspeisungBreite + bild.lasten.length * AbschnittBreite + RandRechts;
   const wurzel = svg("svg", {
-    id: "Leitungsbild",
+    id,
     class: "leitungsbild",
     viewBox: `0 0 ${breite} ${Hoehe}`,
     role: "img",
