@@ -15,6 +15,7 @@ const MassY = 28; // dimension line
 const KabelY = 60; // the cable
 const AstEnde = 128; // lower end of each branch
 const MotorRadius = 20;
+const ZeichenBreite = 6.5; // a bold character at the drawing's 11 px, generously
 
 type Attribute = Record<string, string | number>;
 
@@ -72,7 +73,9 @@ function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
 // The drawing, or null for a record without loads.
 export function leitungsbildSvg(bild: Leitungsbild, id = "Leitungsbild"): SVGSVGElement | null {
   if (bild.lasten.length === 0) return null;
-  const breite = Rand + EinspeisungBreite + bild.lasten.length * AbschnittBreite + RandRechts;
+  // A long feed text ("230 V Wechselstrom") widens the room left of the feed point.
+  const links = Math.max(EinspeisungBreite, 8 + ZeichenBreite * `U = ${bild.einspeisung}`.length);
+  const breite = Rand + links + bild.lasten.length * AbschnittBreite + RandRechts;
   const wurzel = svg("svg", {
     id,
     class: "leitungsbild",
@@ -81,7 +84,7 @@ export function leitungsbildSvg(bild: Leitungsbild, id = "Leitungsbild"): SVGSVG
   }) as SVGSVGElement;
   const titel = svg("title", {}, `Die Leitung mit ${bild.lasten.length} Verbrauchern`);
   const striche = svg("g", { class: "striche" });
-  let x = Rand + EinspeisungBreite;
+  let x = Rand + links;
   striche.append(...einspeisung(x, bild.einspeisung));
   for (const last of bild.lasten) {
     striche.append(...abschnitt(x, x + AbschnittBreite, last));

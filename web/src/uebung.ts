@@ -98,6 +98,8 @@ function zeigen(a: UebungsAufgabe): void {
   textSetzen(text, a.text);
   text.classList.remove("hinweis");
   const svg = leitungsbildSvg(a.bild, "Uebung-Leitungsbild");
+  // At most one and a half times its own size: a line of one load stays small.
+  if (svg !== null) svg.setAttribute("width", String(1.5 * svg.viewBox.baseVal.width));
   bild.replaceChildren(...(svg !== null ? [svg] : []));
   fragen.replaceChildren(...a.fragen.map((f, i) => frageZeile(f, i + 1)));
   textSetzen(zusammenfassung, "");

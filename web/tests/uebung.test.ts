@@ -212,7 +212,7 @@ test("axe finds no serious or critical violation with a task loaded and marked",
   await geladen(seite, "pruefung", 12);
   await seite.locator("#Uebung-Antwort-1").fill("12,3");
   await urteile(seite);
-  const ergebnis = await new AxeBuilder({ page: seite }).include(".uebung").analyze();
+  const ergebnis = await new AxeBuilder({ page: seite }).analyze();
   expect(
     ergebnis.violations
       .filter((v) => v.impact === "serious" || v.impact === "critical")
