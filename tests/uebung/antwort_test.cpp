@@ -9,6 +9,7 @@
 #include "uebung/antwort.h"
 #include "uebung/aufgabe.h"
 #include "uebung/rundung.h"
+#include "uebung/uebungsblatt.h"
 #include "uebung/wahl.h"
 #include "zahlen/zahlwert.h"
 
@@ -116,6 +117,17 @@ TEST(Choice, NumberAloneIsReadByTheSameRule) {
         << Bad;
   EXPECT_EQ(std::get<std::string>(NummerLesen("")),
             "Die Nummer fehlt. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.");
+}
+
+TEST(Choice, SheetCountIsOneToTheLargest) {
+  EXPECT_EQ(std::get<int>(BlattAnzahlLesen("1")), 1);
+  EXPECT_EQ(std::get<int>(BlattAnzahlLesen("100")), GroessteBlattAnzahl);
+  for (const char* Bad : {"0", "01", "101", "1000", "-1", "1a", " 5", "2,5"})
+    EXPECT_EQ(std::get<std::string>(BlattAnzahlLesen(Bad)),
+              std::string("Die Anzahl „") + Bad + "“ ist ungültig. Erlaubt sind 1 bis 100 Aufgaben.")
+        << Bad;
+  EXPECT_EQ(std::get<std::string>(BlattAnzahlLesen("")),
+            "Die Anzahl der Aufgaben fehlt. Erlaubt sind 1 bis 100 Aufgaben.");
 }
 
 TEST(Choice, TextQuestionsAndSolutionLines) {

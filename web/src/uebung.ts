@@ -32,13 +32,14 @@ function uebungsmodul(): Promise<UebungsModul> {
   return modul;
 }
 
-// The message under the choice; the field it concerns is marked invalid.
-function melden(inhalt: string, feld: HTMLInputElement | null = null): void {
+// The message under the choice; the field it concerns is marked invalid
+// and, after the user's own action, gets the focus.
+function melden(inhalt: string, feld: HTMLInputElement | null = null, fokus = true): void {
   textSetzen(meldung, inhalt);
   for (const f of [nummer, anzahl])
     if (f === feld) f.setAttribute("aria-invalid", "true");
     else f.removeAttribute("aria-invalid");
-  feld?.focus();
+  if (fokus) feld?.focus();
 }
 
 const feldVon = (feld: UebungsFeld): HTMLInputElement | null =>
@@ -107,10 +108,11 @@ function zeigen(a: UebungsAufgabe): void {
   uebernehmen.disabled = false;
 }
 
-async function laden(): Promise<void> {
+// fokus: false when the section loads its first task by itself.
+async function laden(fokus = true): Promise<void> {
   const ergebnis = (await uebungsmodul()).laden(stufe.value, nummer.value);
   if (ergebnis.aufgabe === null) {
-    melden(ergebnis.meldung, feldVon(ergebnis.feld));
+    melden(ergebnis.meldung, feldVon(ergebnis.feld), fokus);
     return;
   }
   melden("");
@@ -176,7 +178,7 @@ export function uebungBinden(modell: Modell): void {
     (eintraege) => {
       if (!eintraege.some((e) => e.isIntersecting)) return;
       beobachter.disconnect();
-      if (aufgabe === null) laden().catch(ladefehler);
+      if (aufgabe === null) laden(false).catch(ladefehler);
     },
     { rootMargin: "200px" },
   );
