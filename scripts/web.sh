@@ -62,7 +62,7 @@ build_module() {
       -DSTRANGWERK_BUILD_UI=OFF -DSTRANGWERK_BUILD_BENCH=OFF \
       -DSTRANGWERK_FUZZ=OFF -DBUILD_TESTING=OFF >/dev/null
   fi
-  cmake --build "$wasm_build" -j2 --target strangwerk_web strangwerk_web_datei
+  cmake --build "$wasm_build" -j2 --target strangwerk_web strangwerk_web_datei strangwerk_web_uebung
 }
 
 build_site() {
@@ -71,6 +71,7 @@ build_site() {
   (cd web && node_modules/.bin/tsc -p tsconfig.json --outDir "$site/js")
   cp "$wasm_build/web/binding/strangwerk.js" "$wasm_build/web/binding/strangwerk.wasm" "$site/js/"
   cp "$wasm_build/web/binding/strangdatei.js" "$wasm_build/web/binding/strangdatei.wasm" "$site/js/"
+  cp "$wasm_build/web/binding/stranguebung.js" "$wasm_build/web/binding/stranguebung.wasm" "$site/js/"
   cp web/index.html web/style.css web/favicon.svg web/favicon.ico web/manifest.webmanifest "$site/"
   cp -r web/symbole "$site/"
   # The service worker last: it lists every other file with its hash.

@@ -8,6 +8,17 @@ constexpr std::size_t LaengsteNummer = 6;
 
 }  // namespace
 
+std::variant<int, std::string> NummerLesen(std::string_view Ziffern) {
+  const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
+  if (Ziffern.empty()) return "Die Nummer fehlt." + Bereich;
+  if (Ziffern.size() > LaengsteNummer || Ziffern.front() == '0' ||
+      Ziffern.find_first_not_of("0123456789") != std::string_view::npos)
+    return "Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
+  int Nummer = 0;
+  for (char c : Ziffern) Nummer = Nummer * 10 + (c - '0');
+  return Nummer;
+}
+
 std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argument) {
   const std::string Form = " Erwartet wird STUFE:NUMMER, etwa „uebung:17“.";
   const auto Doppelpunkt = Argument.find(':');
@@ -19,13 +30,9 @@ std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argume
   if (!Stufe)
     return "--uebung: Die Stufe „" + std::string(Name) +
            "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
-  const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
-  if (Ziffern.empty() || Ziffern.size() > LaengsteNummer || Ziffern.front() == '0' ||
-      Ziffern.find_first_not_of("0123456789") != std::string_view::npos)
-    return "--uebung: Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
-  int Nummer = 0;
-  for (char c : Ziffern) Nummer = Nummer * 10 + (c - '0');
-  return TUebungsWahl{*Stufe, Nummer};
+  const std::variant<int, std::string> Nummer = NummerLesen(Ziffern);
+  if (const auto* Meldung = std::get_if<std::string>(&Nummer)) return "--uebung: " + *Meldung;
+  return TUebungsWahl{*Stufe, std::get<int>(Nummer)};
 }
 
 std::string UebungsText(const TUebungsWahl& Wahl, bool Loesung) {

@@ -14,6 +14,11 @@ struct TUebungsWahl {
   int Nummer = 0;
 };
 
+// A task's number as typed on any face: digits only, 1 to 999999, without a
+// leading zero; else the German message that names what is wrong.
+//   "17" -> 17   "017" -> message   "" -> message   "1000000" -> message
+std::variant<int, std::string> NummerLesen(std::string_view Ziffern);
+
 // The choice, or the German message that names what is wrong.
 //   "uebung:17" -> {Uebung, 17}   "pruefung:017" -> message   "leicht:3" -> message
 std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argument);

@@ -9,6 +9,7 @@
 #include "uebung/antwort.h"
 #include "uebung/aufgabe.h"
 #include "uebung/rundung.h"
+#include "uebung/uebungsblatt.h"
 #include "uebung/wahl.h"
 #include "zahlen/zahlwert.h"
 
@@ -102,6 +103,31 @@ TEST(Choice, LevelAndNumberAreCheckedWhole) {
             "ohne führende Null.");
   EXPECT_EQ(std::get<std::string>(UebungsWahlLesen("leicht:3")),
             "--uebung: Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung und pruefung.");
+}
+
+// The number alone, as the page reads its field: the same rule, without the
+// option's name in front of the message.
+TEST(Choice, NumberAloneIsReadByTheSameRule) {
+  EXPECT_EQ(std::get<int>(NummerLesen("1")), 1);
+  EXPECT_EQ(std::get<int>(NummerLesen("999999")), 999999);
+  for (const char* Bad : {"0", "017", "1000000", "-3", "+3", "3a", " 3", "3 ", "1,5", "99999999999999999999"})
+    EXPECT_EQ(std::get<std::string>(NummerLesen(Bad)),
+              std::string("Die Nummer „") + Bad +
+                  "“ ist ungültig. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.")
+        << Bad;
+  EXPECT_EQ(std::get<std::string>(NummerLesen("")),
+            "Die Nummer fehlt. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.");
+}
+
+TEST(Choice, SheetCountIsOneToTheLargest) {
+  EXPECT_EQ(std::get<int>(BlattAnzahlLesen("1")), 1);
+  EXPECT_EQ(std::get<int>(BlattAnzahlLesen("100")), GroessteBlattAnzahl);
+  for (const char* Bad : {"0", "01", "101", "1000", "-1", "1a", " 5", "2,5"})
+    EXPECT_EQ(std::get<std::string>(BlattAnzahlLesen(Bad)),
+              std::string("Die Anzahl „") + Bad + "“ ist ungültig. Erlaubt sind 1 bis 100 Aufgaben.")
+        << Bad;
+  EXPECT_EQ(std::get<std::string>(BlattAnzahlLesen("")),
+            "Die Anzahl der Aufgaben fehlt. Erlaubt sind 1 bis 100 Aufgaben.");
 }
 
 TEST(Choice, TextQuestionsAndSolutionLines) {

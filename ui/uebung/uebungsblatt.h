@@ -2,21 +2,10 @@
 
 #include <QString>
 
-#include "uebung/eingaben.h"
+#include "uebung/uebungsblatt.h"
 
 class QIODevice;
 class QWidget;
-
-// The sheets for a class: n tasks of a level from a starting number, and the
-// solution sheet with each task's answers and the worked steps behind them.
-// Numbers past the last task are left out.
-struct TUebungsblatt {
-  TStufe Stufe = TStufe::Einstieg;
-  int Start = 1;
-  int Anzahl = 1;
-  bool Loesungen = false;  // the solution sheet, else the task sheet
-};
-inline constexpr int GroessteBlattAnzahl = 100;
 
 // The sheet as rich text: title, then per task its title, text, loads and
 // questions (task sheet) or answers with their steps (solution sheet).

@@ -68,6 +68,12 @@ class Strangwerk {
     Formular_.EingabenOeffnen(EingabenAusWert(Wert));
     Formular_.GespeichertSetzen(Formular_.Eingaben());
   }
+  // A task's inputs from the exercises: opened and calculated as a file's
+  // are, but belonging to no file.
+  void eingabenUebernehmen(const emscripten::val& Wert) {
+    Formular_.EingabenOeffnen(EingabenAusWert(Wert));
+    Formular_.GespeichertSetzen(std::nullopt);
+  }
   void gespeichert() { Formular_.GespeichertSetzen(Formular_.Eingaben()); }
   bool geaendert() const {
     const std::optional<TStrangEingaben>& Gespeichert = Formular_.Gespeichert();
@@ -110,6 +116,7 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("einfuegenRueckgaengig", &Strangwerk::einfuegenRueckgaengig)
       .function("eingaben", &Strangwerk::eingaben)
       .function("eingabenOeffnen", &Strangwerk::eingabenOeffnen)
+      .function("eingabenUebernehmen", &Strangwerk::eingabenUebernehmen)
       .function("gespeichert", &Strangwerk::gespeichert)
       .function("geaendert", &Strangwerk::geaendert)
       .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern);

@@ -9,6 +9,7 @@ import { eingabe, element, knopf, textSetzen } from "./elemente.js";
 import { meldungenZeigen, meldungOffen } from "./meldungen.js";
 import type { Modell } from "./modell.js";
 import type { StrangDateiModul } from "./strangdatei.js";
+import type { StrangEingaben } from "./strangwerk.js";
 
 const Vorgabename = "Leitung.strang";
 const Seitentitel = document.title;
@@ -111,6 +112,17 @@ async function oeffnen(modell: Modell, datei: File): Promise<void> {
   dateiname = datei.name;
   titelSetzen(modell);
   textSetzen(status, `Geöffnet: ${datei.name}`);
+}
+
+// "In den Rechner übernehmen": a task's inputs replace the form's, after the
+// same question as before opening a file; they belong to no file.
+export async function eingabenUebernehmen(modell: Modell, eingaben: StrangEingaben): Promise<boolean> {
+  if (!(await verlustErlaubt(modell))) return false;
+  modell.handeln((f) => f.eingabenUebernehmen(eingaben));
+  dateiname = "";
+  titelSetzen(modell);
+  textSetzen(status, "");
+  return true;
 }
 
 function ladefehler(fehler: unknown): void {

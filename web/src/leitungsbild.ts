@@ -15,6 +15,7 @@ const MassY = 28; // dimension line
 const KabelY = 60; // the cable
 const AstEnde = 128; // lower end of each branch
 const MotorRadius = 20;
+const ZeichenBreite = 6.5; // a bold character at the drawing's 11 px, generously
 
 type Attribute = Record<string, string | number>;
 
@@ -42,13 +43,15 @@ function einspeisung(x: number, spannung: string): SVGElement[] {
 
 function abschnitt(links: number, rechts: number, last: LeitungsbildLast): SVGElement[] {
   const mitte = (links + rechts) / 2;
-  return [
+  const teile = [
     linie(links, KabelY + 1, rechts, KabelY + 1, 2),
     linie(links, MassY + 0.5, rechts, MassY + 0.5, 1),
     linie(rechts, MassY - 4, rechts, KabelY, 1),
     text(mitte, MassY - 6, last.laenge, "middle"),
-    text(mitte, KabelY + 16, `I = ${last.abschnittsstrom}`, "middle"),
   ];
+  // An exercise's drawing leaves the section currents to the trainee.
+  if (last.abschnittsstrom !== "") teile.push(text(mitte, KabelY + 16, `I = ${last.abschnittsstrom}`, "middle"));
+  return teile;
 }
 
 function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
@@ -68,18 +71,20 @@ function verbraucher(x: number, last: LeitungsbildLast): SVGElement[] {
 }
 
 // The drawing, or null for a record without loads.
-export function leitungsbildSvg(bild: Leitungsbild): SVGSVGElement | null {
+export function leitungsbildSvg(bild: Leitungsbild, id = "Leitungsbild"): SVGSVGElement | null {
   if (bild.lasten.length === 0) return null;
-  const breite = Rand + EinspeisungBreite + bild.lasten.length * AbschnittBreite + RandRechts;
+  // A long feed text ("230 V Wechselstrom") widens the room left of the feed point.
+  const links = Math.max(EinspeisungBreite, 8 + ZeichenBreite * `U = ${bild.einspeisung}`.length);
+  const breite = Rand + links + bild.lasten.length * AbschnittBreite + RandRechts;
   const wurzel = svg("svg", {
-    id: "Leitungsbild",
+    id,
     class: "leitungsbild",
     viewBox: `0 0 ${breite} ${Hoehe}`,
     role: "img",
   }) as SVGSVGElement;
   const titel = svg("title", {}, `Die Leitung mit ${bild.lasten.length} Verbrauchern`);
   const striche = svg("g", { class: "striche" });
-  let x = Rand + EinspeisungBreite;
+  let x = Rand + links;
   striche.append(...einspeisung(x, bild.einspeisung));
   for (const last of bild.lasten) {
     striche.append(...abschnitt(x, x + AbschnittBreite, last));

@@ -14,6 +14,7 @@ import { Modell } from "./modell.js";
 import { offlineEinrichten } from "./neue_version.js";
 import { rechenwegZeichnen } from "./rechenweg.js";
 import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
+import { uebungBinden } from "./uebung.js";
 
 async function starten(): Promise<void> {
   hilfeBinden();
@@ -35,6 +36,7 @@ async function starten(): Promise<void> {
   blattBinden(modell);
   kopierenBinden(modell);
   dateiBinden(modell);
+  uebungBinden(modell);
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";

@@ -127,6 +127,7 @@ export interface Strangwerk {
   einfuegenRueckgaengig(): boolean;
   eingaben(): StrangEingaben; // what the form holds, as a line file keeps it
   eingabenOeffnen(eingaben: StrangEingaben): void; // opens and calculates them; they count as saved
+  eingabenUebernehmen(eingaben: StrangEingaben): void; // opens and calculates them; they belong to no file
   gespeichert(): void; // the inputs count as saved
   geaendert(): boolean; // a file was opened or saved and the inputs differ from it
   delete(): void;

@@ -1,0 +1,70 @@
+#include "uebung/uebungsblatt.h"
+
+#include <algorithm>
+
+#include "calc/rechenweg_text.h"
+#include "uebung/aufgabe.h"
+#include "uebung/bewertung_text.h"
+
+namespace {
+
+std::string LastenText(const TUebungsAufgabe& A) {
+  std::string Text = "Einspeisung: " + A.Bild.Einspeisung + ".";
+  for (std::size_t i = 0; i < A.Bild.Lasten.size(); ++i) {
+    const TBildLast& L = A.Bild.Lasten[i];
+    Text += " Verbraucher " + std::to_string(i + 1) + ": " + L.Strom + " nach " + L.Laenge + ", cos φ " +
+            L.CosPhi + ".";
+  }
+  return Text;
+}
+
+TBlattAufgabe BlattAufgabe(const TUebungsAufgabe& A, bool Loesungen) {
+  TBlattAufgabe B;
+  B.Titel = A.Titel;
+  if (Loesungen) {
+    for (const TFrage& F : A.Fragen) {
+      const TRechenSchritt* Schritt = FragenSchritt(A, F);
+      B.Loesungen.push_back(
+          {GerundeteLoesung(F) + " " + F.Einheit, Schritt ? SchrittEinzeilig(SchrittText(*Schritt)) : ""});
+    }
+    return B;
+  }
+  B.Text = A.Text;
+  B.Lasten = LastenText(A);
+  for (const TFrage& F : A.Fragen) B.Fragen.push_back(F.Text);
+  return B;
+}
+
+}  // namespace
+
+int LetzteBlattNummer(const TUebungsblatt& Blatt) {
+  return std::min(GroessteNummer, Blatt.Start + std::clamp(Blatt.Anzahl, 1, GroessteBlattAnzahl) - 1);
+}
+
+std::string BlattTitel(const TUebungsblatt& Blatt) {
+  const std::string Kopf = std::string(Blatt.Loesungen ? "Lösungsblatt " : "Aufgabenblatt ") +
+                           StufenTitel(Blatt.Stufe) + " " + std::to_string(Blatt.Start);
+  const int Letzte = LetzteBlattNummer(Blatt);
+  return Letzte == Blatt.Start ? Kopf : Kopf + "–" + std::to_string(Letzte);
+}
+
+TBlattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
+  TBlattInhalt Inhalt;
+  Inhalt.Titel = BlattTitel(Blatt);
+  for (int Nummer = Blatt.Start; Nummer <= LetzteBlattNummer(Blatt); ++Nummer)
+    Inhalt.Aufgaben.push_back(BlattAufgabe(UebungsAufgabe(Blatt.Stufe, Nummer), Blatt.Loesungen));
+  return Inhalt;
+}
+
+std::variant<int, std::string> BlattAnzahlLesen(std::string_view Ziffern) {
+  const std::string Bereich = " Erlaubt sind 1 bis " + std::to_string(GroessteBlattAnzahl) + " Aufgaben.";
+  if (Ziffern.empty()) return "Die Anzahl der Aufgaben fehlt." + Bereich;
+  int Anzahl = 0;
+  const bool NurZiffern = Ziffern.size() <= 3 && Ziffern.front() != '0' &&
+                          Ziffern.find_first_not_of("0123456789") == std::string_view::npos;
+  if (NurZiffern)
+    for (char c : Ziffern) Anzahl = Anzahl * 10 + (c - '0');
+  if (!NurZiffern || Anzahl > GroessteBlattAnzahl)
+    return "Die Anzahl „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
+  return Anzahl;
+}

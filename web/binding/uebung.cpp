@@ -1,0 +1,165 @@
+// The page's exercise module: the exercise library behind a few functions,
+// loaded when the section "Übung" is first used, so that a first visit does
+// not carry it. Every rule (which number is valid, the task, the marking and
+// its words, the sheets) is the library's; the page shows what comes back.
+// The shapes are declared for TypeScript in web/src/stranguebung.d.ts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "uebung/aufgabe.h"
+#include "uebung/bewertung.h"
+#include "uebung/bewertung_text.h"
+#include "uebung/uebungsblatt.h"
+#include "uebung/wahl.h"
+#include "web/binding/eingaben_wert.h"
+
+namespace {
+
+using emscripten::val;
+
+val Texte(const std::vector<std::string>& Liste) {
+  val Feld = val::array();
+  for (const std::string& Text : Liste) Feld.call<void>("push", Text);
+  return Feld;
+}
+
+// {meldung, feld, <Name>}: feld names the input the message is about.
+val Ergebnis(const char* Name, const std::string& Meldung, const val& Wert, const char* Feld = "") {
+  val Objekt = val::object();
+  Objekt.set("meldung", Meldung);
+  Objekt.set("feld", std::string(Feld));
+  Objekt.set(Name, Wert);
+  return Objekt;
+}
+
+std::string StufeFehlt(const std::string& Name) {
+  return "Die Stufe „" + Name + "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
+}
+
+// The drawing's record as the page's line drawing takes it: lengths,
+// currents and cos φ, no result.
+val Bild(const TUebungsBild& Bild) {
+  val Lasten = val::array();
+  for (const TBildLast& L : Bild.Lasten) {
+    val Last = val::object();
+    Last.set("laenge", L.Laenge);
+    Last.set("abschnittsstrom", std::string());
+    Last.set("strom", L.Strom);
+    Last.set("cosPhi", L.CosPhi);
+    Last.set("spannung", std::string());
+    Last.set("fall", std::string());
+    Lasten.call<void>("push", Last);
+  }
+  val Objekt = val::object();
+  Objekt.set("einspeisung", Bild.Einspeisung);
+  Objekt.set("lasten", Lasten);
+  return Objekt;
+}
+
+val Aufgabe(const TUebungsAufgabe& A) {
+  val Fragen = val::array();
+  for (const TFrage& F : A.Fragen) {
+    val Frage = val::object();
+    Frage.set("schluessel", F.Schluessel);
+    Frage.set("text", F.Text);
+    Frage.set("einheit", F.Einheit);
+    Frage.set("jaNein", F.Rundung == TRundung::JaNein);
+    Fragen.call<void>("push", Frage);
+  }
+  val Objekt = val::object();
+  Objekt.set("stufe", std::string(StufenName(A.Stufe)));
+  Objekt.set("nummer", A.Nummer);
+  Objekt.set("titel", A.Titel);
+  Objekt.set("text", A.Text);
+  Objekt.set("bild", Bild(A.Bild));
+  Objekt.set("fragen", Fragen);
+  Objekt.set("eingaben", EingabenWert(StrangEingaben(A.Eingaben)));
+  return Objekt;
+}
+
+// {meldung, feld, aufgabe}: the task of a level's name and a number as
+// typed, or the message that names what is wrong and aufgabe null.
+val AufgabeLaden(const std::string& StufenText, const std::string& NummerText) {
+  const std::optional<TStufe> Stufe = StufeAusName(StufenText);
+  if (!Stufe) return Ergebnis("aufgabe", StufeFehlt(StufenText), val::null(), "stufe");
+  const std::variant<int, std::string> Nummer = NummerLesen(NummerText);
+  if (const auto* Meldung = std::get_if<std::string>(&Nummer))
+    return Ergebnis("aufgabe", *Meldung, val::null(), "nummer");
+  return Ergebnis("aufgabe", {}, Aufgabe(UebungsAufgabe(*Stufe, std::get<int>(Nummer))));
+}
+
+// {fragen: [{urteil, text}], zusammenfassung} for the answers to a task the
+// page loaded; null for a level or number no task has. A missing or
+// non-text answer counts as empty.
+val AntwortenBewerten(const std::string& StufenText, int Nummer, const val& Antworten) {
+  const std::optional<TStufe> Stufe = StufeAusName(StufenText);
+  if (!Stufe || Nummer < KleinsteNummer || Nummer > GroessteNummer) return val::null();
+  const TUebungsAufgabe A = UebungsAufgabe(*Stufe, Nummer);
+  std::vector<std::string> AntwortTexte(A.Fragen.size());
+  if (Antworten.isArray())
+    for (std::size_t i = 0; i < AntwortTexte.size(); ++i) {
+      const val Antwort = Antworten[i];
+      if (Antwort.isString()) AntwortTexte[i] = Antwort.as<std::string>();
+    }
+  const TBewertung B = Bewerten(A, AntwortTexte);
+  val Fragen = val::array();
+  for (const TFragenBewertung& F : B.Fragen) {
+    val Frage = val::object();
+    Frage.set("urteil", std::string(UrteilName(F.Urteil)));
+    Frage.set("text", BewertungsText(F));
+    Fragen.call<void>("push", Frage);
+  }
+  val Objekt = val::object();
+  Objekt.set("fragen", Fragen);
+  Objekt.set("zusammenfassung", B.Zusammenfassung.Text);
+  return Objekt;
+}
+
+// {meldung, feld, blatt}: the task sheet (or the solution sheet) of Anzahl tasks
+// from Start, both as typed, or the message and blatt null.
+val BlattLaden(const std::string& StufenText, const std::string& StartText, const std::string& AnzahlText,
+               bool Loesungen) {
+  const std::optional<TStufe> Stufe = StufeAusName(StufenText);
+  if (!Stufe) return Ergebnis("blatt", StufeFehlt(StufenText), val::null(), "stufe");
+  const std::variant<int, std::string> Start = NummerLesen(StartText);
+  if (const auto* Meldung = std::get_if<std::string>(&Start))
+    return Ergebnis("blatt", *Meldung, val::null(), "nummer");
+  const std::variant<int, std::string> Anzahl = BlattAnzahlLesen(AnzahlText);
+  if (const auto* Meldung = std::get_if<std::string>(&Anzahl))
+    return Ergebnis("blatt", *Meldung, val::null(), "anzahl");
+  const TBlattInhalt Inhalt = BlattInhalt({*Stufe, std::get<int>(Start), std::get<int>(Anzahl), Loesungen});
+  val Aufgaben = val::array();
+  for (const TBlattAufgabe& A : Inhalt.Aufgaben) {
+    val LoesungsListe = val::array();
+    for (const TBlattLoesung& L : A.Loesungen) {
+      val Loesung = val::object();
+      Loesung.set("wert", L.Wert);
+      Loesung.set("schritt", L.Schritt);
+      LoesungsListe.call<void>("push", Loesung);
+    }
+    val Objekt = val::object();
+    Objekt.set("titel", A.Titel);
+    Objekt.set("text", A.Text);
+    Objekt.set("lasten", A.Lasten);
+    Objekt.set("fragen", Texte(A.Fragen));
+    Objekt.set("loesungen", LoesungsListe);
+    Aufgaben.call<void>("push", Objekt);
+  }
+  val Objekt = val::object();
+  Objekt.set("titel", Inhalt.Titel);
+  Objekt.set("aufgaben", Aufgaben);
+  return Ergebnis("blatt", {}, Objekt);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(stranguebung) {
+  emscripten::function("laden", &AufgabeLaden);
+  emscripten::function("bewerten", &AntwortenBewerten);
+  emscripten::function("blatt", &BlattLaden);
+}
