@@ -27,7 +27,7 @@ void bildlastenEingeben(StringGrid* grid) {
 // How many branches the drawing shows: dark runs on a line that crosses only
 // the branches, just above the motors.
 int drawnBranches(const TLeitungsbildDaten& data) {
-  const QSizeF size = LeitungsbildGroesse(static_cast<int>(data.Lasten.size()));
+  const QSizeF size = LeitungsbildGroesse(data);
   QImage image(size.toSize(), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -41,6 +41,19 @@ int drawnBranches(const TLeitungsbildDaten& data) {
     dark = now;
   }
   return runs;
+}
+
+// Dark pixels in a rectangle of the drawing at its own size.
+int darkPixels(const TLeitungsbildDaten& data, const QRect& area) {
+  QImage image(LeitungsbildGroesse(data).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  LeitungsbildZeichnen(painter, QRectF(image.rect()), data);
+  painter.end();
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
 }
 
 }  // namespace
@@ -93,6 +106,18 @@ class RechenwegSeiteTest : public QObject {
     QCOMPARE(drawnBranches(drawing()->daten()), loads);
     QVERIFY(text()->toPlainText().contains("Spannung an jedem Verbraucher"));
     QVERIFY(text()->toPlainText().contains(QString("Verbraucher %1").arg(loads)));
+  }
+
+  // An exercise's line: a long feed text and no section currents yet.
+  void exerciseDrawingKeepsItsFeedTextAndLeavesOutCurrents() {
+    TLeitungsbildDaten exercise{"230 V Wechselstrom", {{"45 m", "", "18 A", "1", "", ""}}};
+    const QSizeF size = LeitungsbildGroesse(exercise);
+    QVERIFY(size.width() > LeitungsbildGroesse(TLeitungsbildDaten{"230 V", exercise.Lasten}).width());
+    // Nothing runs off the left edge; the band of a section current stays empty.
+    QCOMPARE(darkPixels(exercise, QRect(0, 0, 4, int(size.height()))), 0);
+    QCOMPARE(darkPixels(exercise, QRect(int(size.width()) - 120, 64, 80, 14)), 0);
+    exercise.Lasten[0].Abschnittsstrom = "18 A";
+    QVERIFY(darkPixels(exercise, QRect(int(size.width()) - 120, 64, 80, 14)) > 0);
   }
 
   void showsTheErrorAfterAFailingRun() {

@@ -57,7 +57,9 @@ void Abschnitt(QPainter& Maler, qreal Links, qreal Rechts, const TLeitungsbildLa
   Maler.fillRect(QRectF(Rechts - 0.5, MassY - 4, 1, KabelY - MassY + 4), Qt::black);
   Maler.setFont(Schriftart(Schrift));
   Mittig(Maler, (Links + Rechts) / 2, MassY - 6, Text(Last.Laenge));
-  Mittig(Maler, (Links + Rechts) / 2, KabelY + 16, "I = " + Text(Last.Abschnittsstrom));
+  // An exercise's drawing has no section currents yet.
+  if (!Last.Abschnittsstrom.empty())
+    Mittig(Maler, (Links + Rechts) / 2, KabelY + 16, "I = " + Text(Last.Abschnittsstrom));
 }
 
 void Verbraucher(QPainter& Maler, qreal x, const TLeitungsbildLast& Last) {
@@ -77,15 +79,23 @@ void Verbraucher(QPainter& Maler, qreal x, const TLeitungsbildLast& Last) {
   }
 }
 
+// Room left of the feed point: wider where the feed text is long, as an
+// exercise's "U = 230 V Wechselstrom".
+qreal EinspeisungRaum(const std::string& Spannung) {
+  const qreal Breite = QFontMetricsF(Schriftart(Schrift, true)).horizontalAdvance("U = " + Text(Spannung));
+  return std::max(EinspeisungBreite, 8 + Breite);
+}
+
 }  // namespace
 
-QSizeF LeitungsbildGroesse(int Lasten) {
-  return {Rand + EinspeisungBreite + std::max(Lasten, 1) * AbschnittBreite + Rand, Hoehe};
+QSizeF LeitungsbildGroesse(const TLeitungsbildDaten& Daten) {
+  const int Lasten = std::max(static_cast<int>(Daten.Lasten.size()), 1);
+  return {Rand + EinspeisungRaum(Daten.Einspeisung) + Lasten * AbschnittBreite + Rand, Hoehe};
 }
 
 void LeitungsbildZeichnen(QPainter& Maler, const QRectF& Ziel, const TLeitungsbildDaten& Daten) {
   if (Daten.Lasten.empty() || Ziel.isEmpty()) return;
-  const QSizeF Groesse = LeitungsbildGroesse(static_cast<int>(Daten.Lasten.size()));
+  const QSizeF Groesse = LeitungsbildGroesse(Daten);
   const qreal Massstab = std::min(Ziel.width() / Groesse.width(), Ziel.height() / Groesse.height());
   Maler.save();
   Maler.setRenderHint(QPainter::Antialiasing, true);
@@ -94,7 +104,7 @@ void LeitungsbildZeichnen(QPainter& Maler, const QRectF& Ziel, const TLeitungsbi
   Maler.translate(Ziel.topLeft());
   Maler.scale(Massstab, Massstab);
   Maler.setPen(QPen(Qt::black, 1.5));
-  qreal x = Rand + EinspeisungBreite;
+  qreal x = Rand + EinspeisungRaum(Daten.Einspeisung);
   Einspeisung(Maler, x, Daten.Einspeisung);
   Maler.fillRect(QRectF(x - 0.5, MassY - 4, 1, KabelY - MassY + 4), Qt::black);
   for (const TLeitungsbildLast& Last : Daten.Lasten) {

@@ -11,9 +11,9 @@ class QPainter;
 // each load as a motor with its current, cos φ and the voltage left at it.
 // The window and the printed sheet draw the same from the same record.
 
-// The drawing's own size in its units for this many loads; it is scaled
-// into any rect with this aspect ratio.
-QSizeF LeitungsbildGroesse(int Lasten);
+// The drawing's own size in its units for this record (its loads and its
+// feed text); it is scaled into any rect with this aspect ratio.
+QSizeF LeitungsbildGroesse(const TLeitungsbildDaten& Daten);
 
 // Draws the line black on white, scaled to fit Ziel (aspect kept, top left).
 // Draws nothing for a record without loads.

@@ -34,7 +34,7 @@ void LeitungsbildAnsicht::paintEvent(QPaintEvent*) {
   Maler.fillRect(rect(), Qt::white);
   if (Daten_.Lasten.empty()) return;
   // As large as the height allows, never wider than the page.
-  const QSizeF Groesse = LeitungsbildGroesse(static_cast<int>(Daten_.Lasten.size()));
+  const QSizeF Groesse = LeitungsbildGroesse(Daten_);
   const qreal Massstab = std::min(width() / Groesse.width(), height() / Groesse.height());
   LeitungsbildZeichnen(Maler, QRectF(QPointF(0, 0), Groesse * Massstab), Daten_);
 }
