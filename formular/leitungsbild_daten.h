@@ -9,13 +9,12 @@
 // its length and current, each load with its current, cos φ and the voltage
 // left at it. Plain texts, so every face and the printed sheet draw the same.
 struct TLeitungsbildLast {
-  std::string Laenge;  // "12 m", the section that leads to the load
-  std::string
-      Abschnittsstrom;   // "24 A", the current in that section; "?" when not known, empty in an exercise
-  std::string Strom;     // "10 A", the load's current
-  std::string CosPhi;    // "1"
-  std::string Spannung;  // "226 V", the voltage left at the load; empty when not known
-  std::string Fall;      // "4,11 V", the drop from the feed point to the load; empty when not known
+  std::string Laenge;           // "12 m", the section that leads to the load
+  std::string Abschnittsstrom;  // "24 A", the current in that section; "?" when not known, "" in exercises
+  std::string Strom;            // "10 A", the load's current
+  std::string CosPhi;           // "1"
+  std::string Spannung;         // "226 V", the voltage left at the load; empty when not known
+  std::string Fall;             // "4,11 V", the drop from the feed point to the load; empty when not known
 };
 
 struct TLeitungsbildDaten {
