@@ -1,5 +1,6 @@
 import { defineConfig } from "@playwright/test";
 import path from "node:path";
+import { chromiumFlags, chromiumPfad } from "./tools/chromium.mjs";
 
 // The page's tests run in Debian's Chromium against the built site, served
 // by a static server of its own on a port apart from scripts/web.sh's.
@@ -19,19 +20,7 @@ export default defineConfig({
     baseURL: `http://127.0.0.1:${port}/`,
     locale: "de-DE",
     viewport: { width: 1280, height: 800 },
-    launchOptions: {
-      executablePath: "/usr/bin/chromium",
-      args: [
-        "--headless",
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-      ],
-    },
+    launchOptions: { executablePath: chromiumPfad, args: chromiumFlags },
   },
   webServer: {
     command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory "${site}"`,

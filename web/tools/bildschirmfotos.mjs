@@ -2,12 +2,13 @@
 // and a desktop (1280 × 800) show it, for the README.
 //   node tools/bildschirmfotos.mjs <site url> <folder>
 import { chromium } from "@playwright/test";
+import { chromiumFlags, chromiumPfad } from "./chromium.mjs";
 
 const [url = "http://127.0.0.1:8080/", ziel = "../docs"] = process.argv.slice(2);
 
 const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  executablePath: chromiumPfad,
+  args: chromiumFlags,
 });
 try {
   for (const [name, viewport, ganz] of [

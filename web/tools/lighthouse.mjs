@@ -11,22 +11,13 @@ import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
+import { chromiumFlags, chromiumPfad } from "./chromium.mjs";
 import { gzipServer } from "./gzip_server.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
 const lighthouse = path.resolve(import.meta.dirname, "lighthouse/node_modules/.bin/lighthouse");
 const Laeufe = Number(process.env["STRANGWERK_LIGHTHOUSE_LAEUFE"] ?? 5);
 const Ziele = { performance: ">= 95", accessibility: "100", "best-practices": "100" };
-const Flags = [
-  "--headless",
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-quic",
-  "--no-first-run",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-];
 
 const boden = await mkdtemp(path.join(os.tmpdir(), "strangwerk-boden-"));
 await writeFile(
@@ -47,9 +38,9 @@ async function lauf(url) {
       "--output=json",
       "--quiet",
       "--only-categories=performance,accessibility,best-practices",
-      `--chrome-flags=${Flags.join(" ")}`,
+      `--chrome-flags=${chromiumFlags.join(" ")}`,
     ],
-    { env: { ...process.env, CHROME_PATH: process.env["CHROME_PATH"] ?? "/usr/bin/chromium" }, maxBuffer: 1 << 28 },
+    { env: { ...process.env, CHROME_PATH: process.env["CHROME_PATH"] ?? chromiumPfad }, maxBuffer: 1 << 28 },
   );
   const kategorien = JSON.parse(stdout).categories;
   return Object.fromEntries(Object.keys(Ziele).map((k) => [k, Math.round((kategorien[k]?.score ?? 0) * 100)]));

@@ -10,6 +10,7 @@
 import { chromium } from "@playwright/test";
 import { spawn } from "node:child_process";
 import { gzipSync } from "node:zlib";
+import { chromiumFlags, chromiumPfad } from "./chromium.mjs";
 
 const site = process.argv[2] ?? "build/web/site";
 const port = 8383;
@@ -59,8 +60,8 @@ async function klick(page, id) {
 }
 
 const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  executablePath: chromiumPfad,
+  args: chromiumFlags,
 });
 try {
   await warten();

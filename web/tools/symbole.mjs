@@ -3,9 +3,10 @@
 //   node tools/symbole.mjs
 import { chromium } from "@playwright/test";
 import { readFile } from "node:fs/promises";
+import { chromiumFlags, chromiumPfad } from "./chromium.mjs";
 
 const svg = await readFile(new URL("../favicon.svg", import.meta.url), "utf8");
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--headless", "--no-sandbox"] });
+const browser = await chromium.launch({ executablePath: chromiumPfad, args: chromiumFlags });
 try {
   for (const groesse of [192, 512]) {
     const page = await browser.newPage({ viewport: { width: groesse, height: groesse } });

@@ -1,0 +1,2 @@
+export declare const chromiumPfad: string;
+export declare const chromiumFlags: string[];
