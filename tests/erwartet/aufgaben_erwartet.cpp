@@ -3,7 +3,8 @@
 // core's and the window's tests check (beispiel_ergebnisse.h), and its whole
 // output grid as the desktop's form shows it after the task's button was
 // clicked first thing in a fresh window. The form must show exactly those
-// report lines, or nothing is written.
+// report lines, or nothing is written. Beside them, every control's help
+// text, which the page carries in its markup and must not let drift.
 //
 //   aufgaben_erwartet              the JSON on stdout
 //   aufgaben_erwartet --pruefen F  exit status 1 when file F differs from it
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "formular/formular.h"
+#include "formular/hilfe_texte.h"
 #include "formular/meldungen.h"
 #include "tests/support/beispiel_ergebnisse.h"
 
@@ -81,7 +83,13 @@ int main(int argc, char** argv) {
     if (i > 0) Json << ",\n";
     if (!AufgabeSchreiben(Json, i)) return 1;
   }
-  Json << "\n  ]\n}\n";
+  Json << "\n  ],\n  \"bedienhilfen\": {";
+  bool Erste = true;
+  for (const THilfeText& Hilfe : Bedienhilfen()) {
+    Json << (Erste ? "\n" : ",\n") << "    " << JsonText(Hilfe.Name) << ": " << JsonText(Hilfe.Text);
+    Erste = false;
+  }
+  Json << "\n  }\n}\n";
 
   if (argc == 3 && std::string(argv[1]) == "--pruefen") {
     std::ifstream Datei(argv[2], std::ios::binary);

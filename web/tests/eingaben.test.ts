@@ -1,5 +1,6 @@
 // Typed inputs through the page: what the user types, picks and clicks,
 // against what the desktop shows for the same.
+import erwartet from "../../tests/support/aufgaben_erwartet.json" with { type: "json" };
 import { expect, keineMeldung, meldungBestaetigen, test, verborgeneZeilen, zelle } from "./seite.js";
 
 test.describe("key filter of the input table and the simultaneity field", () => {
@@ -363,6 +364,16 @@ test("F1 opens the help on installation methods and factors; the fields explain 
   await seite.keyboard.press("Escape");
   await expect(seite.locator("#Hilfe")).toBeHidden();
   await expect(seite.locator("#Edit_U")).toBeFocused();
-  for (const id of ["Edit_U", "Edit_Verluste", "GleichzeitigkeitsFaktor_txt", "VerlegungsArtComboBox", "Berechnen_cmd"])
-    expect(await seite.locator(`#${id}`).getAttribute("title"), id).toBeTruthy();
+  // Each field's tooltip is the form model's help text for its control; the
+  // page's boxes around a group carry the group control's text.
+  const aufDerSeite: Record<string, string> = {
+    VerlusteRadio: "GroupBox1",
+    TemperaturUpDown: "GroupBox5",
+    ScrollBox1: "GroupBox4",
+  };
+  const mitEigenerBeschreibung = ["StringGrid1", "ListBox1", "StringGrid2"];
+  for (const [name, text] of Object.entries(erwartet.bedienhilfen)) {
+    if (mitEigenerBeschreibung.includes(name)) continue;
+    expect(await seite.locator(`#${aufDerSeite[name] ?? name}`).getAttribute("title"), name).toBe(text);
+  }
 });
