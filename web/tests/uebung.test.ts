@@ -187,6 +187,8 @@ test("the task sheet and the solution sheet print the range with the command lin
   await seite.locator("#Uebung-Nummer").fill("17");
   await seite.locator("#Uebung-Anzahl").fill("3");
   await seite.locator("#Uebung-Aufgabenblatt").click();
+  // The exercise module may still be loading when the button is clicked.
+  await expect(seite.locator("#Uebungsblatt h1")).toHaveText("Aufgabenblatt Übung 17–19");
   let text = await gedruckt();
   expect(text.startsWith("Aufgabenblatt Übung 17–19")).toBe(true);
   for (const nummer of [17, 18, 19]) {
@@ -197,6 +199,7 @@ test("the task sheet and the solution sheet print the range with the command lin
   expect(text).not.toContain("Übung 20");
   expect(text).not.toContain("Berechnen");
   await seite.locator("#Uebung-Loesungsblatt").click();
+  await expect(seite.locator("#Uebungsblatt h1")).toHaveText("Lösungsblatt Übung 17–19");
   text = await gedruckt();
   expect(text.startsWith("Lösungsblatt Übung 17–19")).toBe(true);
   expect(text).toContain("Iges");
