@@ -7,7 +7,7 @@
 // The marking of one question as the page "Übung" shows it: the verdict, the
 // right value, the worked solution's step with the task's numbers and the
 // mistake the answer shows.
-//   Folgefehler: "Folgefehler – richtig mit Ihren eigenen früheren Werten (1 Punkt). Richtig wäre: 2,38 mm². …"
+//   Folgefehler: "Folgefehler – richtig mit Ihren eigenen früheren Werten (1 Punkt). Richtig wäre: …"
 QString BewertungText(const TFragenBewertung& Bewertung);
 // "richtig", "falsch", "Folgefehler", "nicht beantwortet"
 QString UrteilText(TUrteil Urteil);
