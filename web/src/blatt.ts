@@ -4,19 +4,12 @@
 // solution and the disclaimer — and the print style sheet shows only it,
 // on A4 portrait.
 import { offeneDatei } from "./datei.js";
-import { auswahl, element, knopf } from "./elemente.js";
+import { auswahl, element, knopf, neu } from "./elemente.js";
 import type { Modell } from "./modell.js";
 import { rechenwegAktualisieren } from "./rechenweg.js";
 import type { Ansicht } from "./strangwerk.js";
 
 const blatt = element("Blatt", HTMLElement);
-
-function neu<K extends keyof HTMLElementTagNameMap>(name: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
-  const e = document.createElement(name);
-  if (text !== "") e.textContent = text;
-  if (klasse !== "") e.className = klasse;
-  return e;
-}
 
 // A table of text rows; the first row and column are headers where kopf is set.
 function tabelle(zeilen: string[][], kopf: boolean): HTMLTableElement {

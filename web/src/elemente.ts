@@ -16,6 +16,14 @@ export function wertSetzen(feld: HTMLInputElement, text: string): void {
   if (feld.value !== text) feld.value = text;
 }
 
+// A new element with its text and class, where given.
+export function neu<K extends keyof HTMLElementTagNameMap>(name: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
+  const e = document.createElement(name);
+  if (text !== "") e.textContent = text;
+  if (klasse !== "") e.className = klasse;
+  return e;
+}
+
 export function textSetzen(e: Element, text: string): void {
   if (e.textContent !== text) e.textContent = text;
 }

@@ -1,6 +1,6 @@
 // The worked solution of the last calculation: what it comes to, the line
 // drawing, then every step by group with the report's exact texts beside it.
-import { element } from "./elemente.js";
+import { element, neu } from "./elemente.js";
 import { leitungsbildSvg } from "./leitungsbild.js";
 import type { Modell } from "./modell.js";
 import type { Ansicht, Rechenweg, RechenwegPunkt, RechenwegSchritt } from "./strangwerk.js";
@@ -10,13 +10,6 @@ const hinweis = bereich.querySelector("p.hinweis");
 
 let gezeichnet = -1; // the calculation run shown, 0 for none
 let geplant = false;
-
-function neu<K extends keyof HTMLElementTagNameMap>(name: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
-  const e = document.createElement(name);
-  if (text !== "") e.textContent = text;
-  if (klasse !== "") e.className = klasse;
-  return e;
-}
 
 function punkt(p: RechenwegPunkt): HTMLLIElement {
   const li = neu("li", "", p.warnung ? "warnung" : "");

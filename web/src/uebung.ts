@@ -4,7 +4,7 @@
 // is used; it decides every rule (which number is valid, the task, the
 // verdicts and their words), the section shows what it returns.
 import { eingabenUebernehmen } from "./datei.js";
-import { auswahl, eingabe, element, knopf, textSetzen } from "./elemente.js";
+import { auswahl, eingabe, element, knopf, neu, textSetzen } from "./elemente.js";
 import { leitungsbildSvg } from "./leitungsbild.js";
 import type { Modell } from "./modell.js";
 import type { UebungsAufgabe, UebungsFeld, UebungsFrage, UebungsModul } from "./stranguebung.js";
@@ -44,13 +44,6 @@ function melden(inhalt: string, feld: HTMLInputElement | null = null, fokus = tr
 
 const feldVon = (feld: UebungsFeld): HTMLInputElement | null =>
   feld === "nummer" ? nummer : feld === "anzahl" ? anzahl : null;
-
-function neu<K extends keyof HTMLElementTagNameMap>(name: K, inhalt = "", klasse = ""): HTMLElementTagNameMap[K] {
-  const e = document.createElement(name);
-  if (inhalt !== "") e.textContent = inhalt;
-  if (klasse !== "") e.className = klasse;
-  return e;
-}
 
 function antwortFeld(f: UebungsFrage, id: string): HTMLInputElement | HTMLSelectElement {
   if (f.jaNein) {

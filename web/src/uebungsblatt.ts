@@ -3,17 +3,10 @@
 // solution sheet (each answer with the step that computes it), in the words
 // the desktop's sheets use. While it prints, the print style sheet shows it
 // in place of the calculation sheet.
-import { element } from "./elemente.js";
+import { element, neu } from "./elemente.js";
 import type { BlattAufgabe, UebungsblattInhalt } from "./stranguebung.js";
 
 const blatt = element("Uebungsblatt", HTMLElement);
-
-function neu<K extends keyof HTMLElementTagNameMap>(name: K, text = "", klasse = ""): HTMLElementTagNameMap[K] {
-  const e = document.createElement(name);
-  if (text !== "") e.textContent = text;
-  if (klasse !== "") e.className = klasse;
-  return e;
-}
 
 function aufgabe(a: BlattAufgabe, loesungen: boolean): HTMLElement {
   const teil = neu("article", "", "blattaufgabe");
