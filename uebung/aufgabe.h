@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/rechenweg.h"
+#include "formular/leitungsbild_daten.h"
 #include "uebung/eingaben.h"
 #include "uebung/loesung.h"
 
@@ -46,15 +47,6 @@ struct TFrage {
   TSchrittArt Schritt = TSchrittArt::Iges;  // the worked solution's step that computes it
 };
 
-// One load of the drawing, without any result: "12 m", "10 A", "0,85".
-struct TBildLast {
-  std::string Laenge, Strom, CosPhi;
-};
-struct TUebungsBild {
-  std::string Einspeisung;  // "230 V Wechselstrom"
-  std::vector<TBildLast> Lasten;
-};
-
 // A task as a trainee gets it, with everything a face shows.
 struct TUebungsAufgabe {
   TStufe Stufe = TStufe::Einstieg;
@@ -62,7 +54,7 @@ struct TUebungsAufgabe {
   TUebungsEingaben Eingaben;  // for "In den Rechner übernehmen"
   std::string Titel;          // "Übung 17"
   std::string Text;           // the exercise as a textbook words it, one paragraph
-  TUebungsBild Bild;
+  TLeitungsbildDaten Bild;    // the line without results: "230 V Wechselstrom", "12 m", "10 A", "0,85"
   std::vector<TFrage> Fragen;
   TLoesung Loesung;
 };

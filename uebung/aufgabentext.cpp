@@ -63,10 +63,15 @@ std::string AufgabenText(TStufe Stufe, int Nummer, const TUebungsEingaben& E) {
   return Text;
 }
 
-TUebungsBild AufgabenBild(const TUebungsEingaben& E) {
-  TUebungsBild Bild;
+TLeitungsbildDaten AufgabenBild(const TUebungsEingaben& E) {
+  TLeitungsbildDaten Bild;
   Bild.Einspeisung = SpannungText(E) + (E.Stromart == StromartDrehstrom ? " V Drehstrom" : " V Wechselstrom");
-  for (const TUebungsLast& L : E.Lasten)
-    Bild.Lasten.push_back({LaengeText(L) + " m", StromText(L) + " A", CosPhiText(L)});
+  for (const TUebungsLast& L : E.Lasten) {
+    TLeitungsbildLast Last;  // no results: the trainee computes them
+    Last.Laenge = LaengeText(L) + " m";
+    Last.Strom = StromText(L) + " A";
+    Last.CosPhi = CosPhiText(L);
+    Bild.Lasten.push_back(Last);
+  }
   return Bild;
 }

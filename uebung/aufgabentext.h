@@ -9,4 +9,4 @@
 std::string AufgabenText(TStufe Stufe, int Nummer, const TUebungsEingaben& E);
 
 // The line as the drawing shows it before anything is calculated.
-TUebungsBild AufgabenBild(const TUebungsEingaben& E);
+TLeitungsbildDaten AufgabenBild(const TUebungsEingaben& E);

@@ -11,7 +11,7 @@ namespace {
 std::string LastenText(const TUebungsAufgabe& A) {
   std::string Text = "Einspeisung: " + A.Bild.Einspeisung + ".";
   for (std::size_t i = 0; i < A.Bild.Lasten.size(); ++i) {
-    const TBildLast& L = A.Bild.Lasten[i];
+    const TLeitungsbildLast& L = A.Bild.Lasten[i];
     Text += " Verbraucher " + std::to_string(i + 1) + ": " + L.Strom + " nach " + L.Laenge + ", cos φ " +
             L.CosPhi + ".";
   }

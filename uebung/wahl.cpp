@@ -8,6 +8,11 @@ constexpr std::size_t LaengsteNummer = 6;
 
 }  // namespace
 
+std::variant<TStufe, std::string> StufeLesen(std::string_view Name) {
+  if (const std::optional<TStufe> Stufe = StufeAusName(Name)) return *Stufe;
+  return "Die Stufe „" + std::string(Name) + "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
+}
+
 std::variant<int, std::string> NummerLesen(std::string_view Ziffern) {
   const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
   if (Ziffern.empty()) return "Die Nummer fehlt." + Bereich;
@@ -26,13 +31,11 @@ std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argume
     return "--uebung: „" + std::string(Argument) + "“ hat keinen Doppelpunkt." + Form;
   const std::string_view Name = Argument.substr(0, Doppelpunkt);
   const std::string_view Ziffern = Argument.substr(Doppelpunkt + 1);
-  const std::optional<TStufe> Stufe = StufeAusName(Name);
-  if (!Stufe)
-    return "--uebung: Die Stufe „" + std::string(Name) +
-           "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
+  const std::variant<TStufe, std::string> Stufe = StufeLesen(Name);
+  if (const auto* Meldung = std::get_if<std::string>(&Stufe)) return "--uebung: " + *Meldung;
   const std::variant<int, std::string> Nummer = NummerLesen(Ziffern);
   if (const auto* Meldung = std::get_if<std::string>(&Nummer)) return "--uebung: " + *Meldung;
-  return TUebungsWahl{*Stufe, std::get<int>(Nummer)};
+  return TUebungsWahl{std::get<TStufe>(Stufe), std::get<int>(Nummer)};
 }
 
 std::string UebungsText(const TUebungsWahl& Wahl, bool Loesung) {

@@ -14,6 +14,10 @@ struct TUebungsWahl {
   int Nummer = 0;
 };
 
+// A level by its name ("einstieg", "uebung", "pruefung"), else the German
+// message that names what is wrong.
+std::variant<TStufe, std::string> StufeLesen(std::string_view Name);
+
 // A task's number as typed on any face: digits only, 1 to 999999, without a
 // leading zero; else the German message that names what is wrong.
 //   "17" -> 17   "017" -> message   "" -> message   "1000000" -> message

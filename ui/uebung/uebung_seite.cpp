@@ -24,20 +24,6 @@ namespace {
 
 constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung};
 
-// The drawing's record for a task: lengths, currents and cos φ, no result.
-TLeitungsbildDaten BildDaten(const TUebungsBild& Bild) {
-  TLeitungsbildDaten Daten;
-  Daten.Einspeisung = Bild.Einspeisung;
-  for (const TBildLast& Last : Bild.Lasten) {
-    TLeitungsbildLast L;
-    L.Laenge = Last.Laenge;
-    L.Strom = Last.Strom;
-    L.CosPhi = Last.CosPhi;
-    Daten.Lasten.push_back(L);
-  }
-  return Daten;
-}
-
 QLabel* textLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -200,7 +186,7 @@ void UebungsSeite::Uebung_UebernehmenClick() {
 
 void UebungsSeite::aufgabeZeigen() {
   Uebung_Text->setText(QString::fromStdString(Aufgabe_.Titel + "\n\n" + Aufgabe_.Text));
-  Uebung_Bild->setDaten(BildDaten(Aufgabe_.Bild));
+  Uebung_Bild->setDaten(Aufgabe_.Bild);
   Uebung_Zusammenfassung->clear();
   fragenZeigen();
 }

@@ -17,6 +17,7 @@
 #include "uebung/uebungsblatt.h"
 #include "uebung/wahl.h"
 #include "web/binding/eingaben_wert.h"
+#include "web/binding/rechenweg_daten.h"
 
 namespace {
 
@@ -37,30 +38,6 @@ val Ergebnis(const char* Name, const std::string& Meldung, const val& Wert, cons
   return Objekt;
 }
 
-std::string StufeFehlt(const std::string& Name) {
-  return "Die Stufe „" + Name + "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
-}
-
-// The drawing's record as the page's line drawing takes it: lengths,
-// currents and cos φ, no result.
-val Bild(const TUebungsBild& Bild) {
-  val Lasten = val::array();
-  for (const TBildLast& L : Bild.Lasten) {
-    val Last = val::object();
-    Last.set("laenge", L.Laenge);
-    Last.set("abschnittsstrom", std::string());
-    Last.set("strom", L.Strom);
-    Last.set("cosPhi", L.CosPhi);
-    Last.set("spannung", std::string());
-    Last.set("fall", std::string());
-    Lasten.call<void>("push", Last);
-  }
-  val Objekt = val::object();
-  Objekt.set("einspeisung", Bild.Einspeisung);
-  Objekt.set("lasten", Lasten);
-  return Objekt;
-}
-
 val Aufgabe(const TUebungsAufgabe& A) {
   val Fragen = val::array();
   for (const TFrage& F : A.Fragen) {
@@ -76,7 +53,7 @@ val Aufgabe(const TUebungsAufgabe& A) {
   Objekt.set("nummer", A.Nummer);
   Objekt.set("titel", A.Titel);
   Objekt.set("text", A.Text);
-  Objekt.set("bild", Bild(A.Bild));
+  Objekt.set("bild", LeitungsbildObjekt(A.Bild));
   Objekt.set("fragen", Fragen);
   Objekt.set("eingaben", EingabenWert(StrangEingaben(A.Eingaben)));
   return Objekt;
@@ -85,12 +62,13 @@ val Aufgabe(const TUebungsAufgabe& A) {
 // {meldung, feld, aufgabe}: the task of a level's name and a number as
 // typed, or the message that names what is wrong and aufgabe null.
 val AufgabeLaden(const std::string& StufenText, const std::string& NummerText) {
-  const std::optional<TStufe> Stufe = StufeAusName(StufenText);
-  if (!Stufe) return Ergebnis("aufgabe", StufeFehlt(StufenText), val::null(), "stufe");
+  const std::variant<TStufe, std::string> Stufe = StufeLesen(StufenText);
+  if (const auto* Meldung = std::get_if<std::string>(&Stufe))
+    return Ergebnis("aufgabe", *Meldung, val::null(), "stufe");
   const std::variant<int, std::string> Nummer = NummerLesen(NummerText);
   if (const auto* Meldung = std::get_if<std::string>(&Nummer))
     return Ergebnis("aufgabe", *Meldung, val::null(), "nummer");
-  return Ergebnis("aufgabe", {}, Aufgabe(UebungsAufgabe(*Stufe, std::get<int>(Nummer))));
+  return Ergebnis("aufgabe", {}, Aufgabe(UebungsAufgabe(std::get<TStufe>(Stufe), std::get<int>(Nummer))));
 }
 
 // {fragen: [{urteil, text}], zusammenfassung} for the answers to a task the
@@ -124,15 +102,17 @@ val AntwortenBewerten(const std::string& StufenText, int Nummer, const val& Antw
 // from Start, both as typed, or the message and blatt null.
 val BlattLaden(const std::string& StufenText, const std::string& StartText, const std::string& AnzahlText,
                bool Loesungen) {
-  const std::optional<TStufe> Stufe = StufeAusName(StufenText);
-  if (!Stufe) return Ergebnis("blatt", StufeFehlt(StufenText), val::null(), "stufe");
+  const std::variant<TStufe, std::string> Stufe = StufeLesen(StufenText);
+  if (const auto* Meldung = std::get_if<std::string>(&Stufe))
+    return Ergebnis("blatt", *Meldung, val::null(), "stufe");
   const std::variant<int, std::string> Start = NummerLesen(StartText);
   if (const auto* Meldung = std::get_if<std::string>(&Start))
     return Ergebnis("blatt", *Meldung, val::null(), "nummer");
   const std::variant<int, std::string> Anzahl = BlattAnzahlLesen(AnzahlText);
   if (const auto* Meldung = std::get_if<std::string>(&Anzahl))
     return Ergebnis("blatt", *Meldung, val::null(), "anzahl");
-  const TBlattInhalt Inhalt = BlattInhalt({*Stufe, std::get<int>(Start), std::get<int>(Anzahl), Loesungen});
+  const TBlattInhalt Inhalt =
+      BlattInhalt({std::get<TStufe>(Stufe), std::get<int>(Start), std::get<int>(Anzahl), Loesungen});
   val Aufgaben = val::array();
   for (const TBlattAufgabe& A : Inhalt.Aufgaben) {
     val LoesungsListe = val::array();
