@@ -114,10 +114,15 @@ test("the loss text shows the conversion message while typing, once per text tha
   await keineMeldung(seite);
   await feld.pressSequentially("x");
   expect(await meldungBestaetigen(seite)).toBe("'3,x' ist kein gültiger Fließkommawert.");
+  // The field has its focus and its caret back at the end; the user types on
+  // from there. The keys go to the focused field as the user's do: the
+  // locator's own key press would first refocus the field and move the caret.
   await expect(feld).toBeFocused();
   await expect(feld).toHaveValue("3,x");
-  await feld.press("Backspace");
-  await feld.pressSequentially("5");
+  await expect.poll(() => feld.evaluate((e: HTMLInputElement) => [e.selectionStart, e.selectionEnd])).toEqual([3, 3]);
+  await seite.keyboard.press("Backspace");
+  await seite.keyboard.type("5");
+  await expect(feld).toHaveValue("3,5");
   await keineMeldung(seite);
   await feld.pressSequentially("-");
   expect(await meldungBestaetigen(seite)).toBe("'3,5-' ist kein gültiger Fließkommawert.");

@@ -59,5 +59,10 @@ export async function meldungBestaetigen(page: Page): Promise<string> {
 }
 
 export async function keineMeldung(page: Page): Promise<void> {
-  await expect(page.locator("#Meldung")).not.toBeVisible();
+  try {
+    await expect(page.locator("#Meldung")).not.toBeVisible();
+  } catch (fehler) {
+    // Names the message that stayed open.
+    throw new Error(`open message: ${await page.locator("#Meldung-Text").textContent()}`, { cause: fehler });
+  }
 }
