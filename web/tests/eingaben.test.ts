@@ -112,7 +112,7 @@ test("the loss text shows the conversion message while typing, once per text tha
   await keineMeldung(seite);
   await feld.pressSequentially("3,");
   await keineMeldung(seite);
-  await feld.pressSequentially("x");
+  await seite.keyboard.type("x");
   expect(await meldungBestaetigen(seite)).toBe("'3,x' ist kein gültiger Fließkommawert.");
   // The field has its focus and its caret back at the end; the user types on
   // from there. The keys go to the focused field as the user's do: the
@@ -124,7 +124,7 @@ test("the loss text shows the conversion message while typing, once per text tha
   await seite.keyboard.type("5");
   await expect(feld).toHaveValue("3,5");
   await keineMeldung(seite);
-  await feld.pressSequentially("-");
+  await seite.keyboard.type("-");
   expect(await meldungBestaetigen(seite)).toBe("'3,5-' ist kein gültiger Fließkommawert.");
 });
 
