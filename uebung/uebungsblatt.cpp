@@ -5,6 +5,7 @@
 #include "calc/rechenweg_text.h"
 #include "uebung/aufgabe.h"
 #include "uebung/bewertung_text.h"
+#include "uebung/ziffern.h"
 
 namespace {
 
@@ -59,12 +60,8 @@ TBlattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
 std::variant<int, std::string> BlattAnzahlLesen(std::string_view Ziffern) {
   const std::string Bereich = " Erlaubt sind 1 bis " + std::to_string(GroessteBlattAnzahl) + " Aufgaben.";
   if (Ziffern.empty()) return "Die Anzahl der Aufgaben fehlt." + Bereich;
-  int Anzahl = 0;
-  const bool NurZiffern = Ziffern.size() <= 3 && Ziffern.front() != '0' &&
-                          Ziffern.find_first_not_of("0123456789") == std::string_view::npos;
-  if (NurZiffern)
-    for (char c : Ziffern) Anzahl = Anzahl * 10 + (c - '0');
-  if (!NurZiffern || Anzahl > GroessteBlattAnzahl)
+  const std::optional<int> Anzahl = ZiffernWert(Ziffern, std::to_string(GroessteBlattAnzahl).size());
+  if (!Anzahl || *Anzahl > GroessteBlattAnzahl)
     return "Die Anzahl „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
-  return Anzahl;
+  return *Anzahl;
 }

@@ -1,6 +1,7 @@
 #include "uebung/wahl.h"
 
 #include "uebung/aufgabe.h"
+#include "uebung/ziffern.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ std::variant<TStufe, std::string> StufeLesen(std::string_view Name) {
 std::variant<int, std::string> NummerLesen(std::string_view Ziffern) {
   const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
   if (Ziffern.empty()) return "Die Nummer fehlt." + Bereich;
-  if (Ziffern.size() > LaengsteNummer || Ziffern.front() == '0' ||
-      Ziffern.find_first_not_of("0123456789") != std::string_view::npos)
-    return "Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
-  int Nummer = 0;
-  for (char c : Ziffern) Nummer = Nummer * 10 + (c - '0');
-  return Nummer;
+  const std::optional<int> Nummer = ZiffernWert(Ziffern, LaengsteNummer);
+  if (!Nummer) return "Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
+  return *Nummer;
 }
 
 std::variant<TUebungsWahl, std::string> UebungsWahlLesen(std::string_view Argument) {
