@@ -1,5 +1,5 @@
 // The reader of a trainee's answers on arbitrary bytes, and of the command
-// line's choice of a task, for every unit a
+// line's choice of a task and a sheet's count, for every unit a
 // question has, and the marking of a whole answer sheet made of them. An
 // answer is a number exactly when it has the accepted form (matched here on
 // its own), and then its value is what the C library reads from its digits;
@@ -15,6 +15,7 @@
 #include "fuzz/c_zahl.h"
 #include "uebung/antwort.h"
 #include "uebung/bewertung.h"
+#include "uebung/uebungsblatt.h"
 #include "uebung/wahl.h"
 
 // The reference value comes from strtold: x87 only.
@@ -102,6 +103,22 @@ void WahlPruefen(const std::string& Text) {
   if (!Form && std::get<std::string>(Wahl).empty()) Befund("a refused task choice has no message", Text);
 }
 
+// A sheet's count: accepted exactly for 1 to GroessteBlattAnzahl in digits,
+// without a leading zero.
+void BlattAnzahlPruefen(const std::string& Text) {
+  bool Form = !Text.empty() && Text.size() <= 3 && Text[0] != '0';
+  int Anzahl = 0;
+  for (char c : Text) {
+    Form = Form && Ziffer(c);
+    if (Form) Anzahl = Anzahl * 10 + (c - '0');
+  }
+  Form = Form && Anzahl <= GroessteBlattAnzahl;
+  const auto Gelesen = BlattAnzahlLesen(Text);
+  if (Form != std::holds_alternative<int>(Gelesen)) Befund("the sheet's count accepts the wrong texts", Text);
+  if (Form && std::get<int>(Gelesen) != Anzahl) Befund("the sheet's count reads another number", Text);
+  if (!Form && std::get<std::string>(Gelesen).empty()) Befund("a refused sheet's count has no message", Text);
+}
+
 const TUebungsAufgabe& Aufgabe() {
   static const TUebungsAufgabe A = UebungsAufgabe(TStufe::Pruefung, 4);
   return A;
@@ -119,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   const std::string Text(reinterpret_cast<const char*>(Daten), Groesse);
   for (const char* Einheit : Einheiten) AntwortPruefen(Text, Einheit);
   WahlPruefen(Text);
+  BlattAnzahlPruefen(Text);
   const TAntwort J = JaNeinAntwortLesen(Text);
   if (J.Art == TAntwort::TArt::Zahl) Befund("a yes/no answer reads as a number", Text);
 
