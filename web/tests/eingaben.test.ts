@@ -25,8 +25,10 @@ test.describe("key filter of the input table and the simultaneity field", () => 
   test("a point typed into the middle of a cell becomes a comma at the caret", async ({ seite }) => {
     const feld = zelle(seite, 1, 1);
     await feld.pressSequentially("12");
-    await feld.press("ArrowLeft");
-    await feld.pressSequentially(".");
+    // On from the caret: a locator's own key press may refocus the field and
+    // put the caret at the start.
+    await seite.keyboard.press("ArrowLeft");
+    await seite.keyboard.type(".");
     await expect(feld).toHaveValue("1,2");
   });
 
@@ -106,17 +108,18 @@ test.describe("simultaneity factor, checked when the focus leaves the field", ()
 test("the loss text shows the conversion message while typing, once per text that is no number", async ({
   seite,
 }) => {
+  // The keys go to the focused field as the user's do: a locator's own key
+  // press may refocus the field and put the caret at the start.
   const feld = seite.locator("#Edit_Verluste");
   await feld.selectText();
-  await feld.press("Delete");
+  await seite.keyboard.press("Delete");
   await keineMeldung(seite);
-  await feld.pressSequentially("3,");
+  await seite.keyboard.type("3,");
   await keineMeldung(seite);
   await seite.keyboard.type("x");
   expect(await meldungBestaetigen(seite)).toBe("'3,x' ist kein gültiger Fließkommawert.");
   // The field has its focus and its caret back at the end; the user types on
-  // from there. The keys go to the focused field as the user's do: the
-  // locator's own key press would first refocus the field and move the caret.
+  // from there.
   await expect(feld).toBeFocused();
   await expect(feld).toHaveValue("3,x");
   await expect.poll(() => feld.evaluate((e: HTMLInputElement) => [e.selectionStart, e.selectionEnd])).toEqual([3, 3]);
