@@ -60,8 +60,7 @@ TBlattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
 std::variant<int, std::string> BlattAnzahlLesen(std::string_view Ziffern) {
   const std::string Bereich = " Erlaubt sind 1 bis " + std::to_string(GroessteBlattAnzahl) + " Aufgaben.";
   if (Ziffern.empty()) return "Die Anzahl der Aufgaben fehlt." + Bereich;
-  const std::optional<int> Anzahl = ZiffernWert(Ziffern, std::to_string(GroessteBlattAnzahl).size());
-  if (!Anzahl || *Anzahl > GroessteBlattAnzahl)
-    return "Die Anzahl „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
+  const std::optional<int> Anzahl = ZiffernWert(Ziffern, GroessteBlattAnzahl);
+  if (!Anzahl) return "Die Anzahl „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
   return *Anzahl;
 }

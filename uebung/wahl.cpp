@@ -3,12 +3,6 @@
 #include "uebung/aufgabe.h"
 #include "uebung/ziffern.h"
 
-namespace {
-
-constexpr std::size_t LaengsteNummer = 6;
-
-}  // namespace
-
 std::variant<TStufe, std::string> StufeLesen(std::string_view Name) {
   if (const std::optional<TStufe> Stufe = StufeAusName(Name)) return *Stufe;
   return "Die Stufe „" + std::string(Name) + "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
@@ -17,7 +11,7 @@ std::variant<TStufe, std::string> StufeLesen(std::string_view Name) {
 std::variant<int, std::string> NummerLesen(std::string_view Ziffern) {
   const std::string Bereich = " Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.";
   if (Ziffern.empty()) return "Die Nummer fehlt." + Bereich;
-  const std::optional<int> Nummer = ZiffernWert(Ziffern, LaengsteNummer);
+  const std::optional<int> Nummer = ZiffernWert(Ziffern, GroessteNummer);
   if (!Nummer) return "Die Nummer „" + std::string(Ziffern) + "“ ist ungültig." + Bereich;
   return *Nummer;
 }
