@@ -67,34 +67,17 @@ void TFrm_Strangwerk::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
-  TBlattInhalt Inhalt;
-  Inhalt.Titel = Files->pfad().isEmpty() ? QStringLiteral("Neue Berechnung") : Files->dateiname();
+TBerechnungsblattInhalt TFrm_Strangwerk::blattInhalt() const {
+  TBerechnungsblattInhalt Inhalt;
+  Inhalt.Blatt = Berechnungsblatt(
+      *Formular, Files->pfad().isEmpty() ? std::string() : Files->dateiname().toStdString(),
+      {StromArt_ComboBox->currentText().toStdString(), VerlegungsArtComboBox->currentText().toStdString()});
   Inhalt.Datum = QDate::currentDate();
-  const int Verlustart = VerlusteRadio->itemIndex();
-  Inhalt.Eingaben = {
-      {QStringLiteral("Stromart"), StromArt_ComboBox->currentText()},
-      {QStringLiteral("Spannung"), Edit_U->text() + QStringLiteral(" V")},
-      {QStringLiteral("Verluste"), Verlustart >= 0 ? VerlusteRadio->button(Verlustart)->text() : QString()},
-      {QStringLiteral("Zulässige Verluste"), Edit_Verluste->text() + QStringLiteral(" %")},
-      {QStringLiteral("Verlegeart"), VerlegungsArtComboBox->currentText()},
-      {QStringLiteral("Umgebungstemperatur"), Temperatur_txt->text() + QStringLiteral(" °C")},
-      {QStringLiteral("Umrechnungsfaktor"), TempFaktor_txt->text()},
-      {QStringLiteral("Gleichzeitigkeitsfaktor"), GleichzeitigkeitsFaktor_txt->text() + QStringLiteral(" %")},
-  };
-  Inhalt.Eingabetabelle = GitterZeilen(*StringGrid1);
-  // The drawing and the worked solution of the last run, as the page "Rechenweg" shows them.
-  if (!rechenweg().empty()) {
-    Inhalt.RechenwegHtml = RechenwegHtml(rechenweg());
+  // The drawing of the last run, as the page "Rechenweg" shows it.
+  if (!rechenweg().empty())
     Inhalt.Leitungsbild = [Daten = LeitungsbildDaten(rechenweg())](QPainter& Maler, const QRectF& Flaeche) {
       LeitungsbildZeichnen(Maler, Flaeche, Daten);
     };
-  }
-  Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
-  Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
-  // Without a calculation the output table may hold nothing or old results.
-  Inhalt.Fehlermeldung = QString::fromStdString(Formular->BlattFehler());
-  Inhalt.EingabenGeaendert = Formular->EingabenGeaendert();
   Inhalt.Fusszeile = Label3->text();
   return Inhalt;
 }
