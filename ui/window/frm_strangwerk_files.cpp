@@ -7,10 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QUndoStack>
 
 #include "ui/blatt/berechnungsblatt.h"
@@ -20,10 +17,8 @@
 #include "ui/window/control_snapshot.h"
 #include "ui/rechenweg/leitungsbild.h"
 #include "ui/toolkit/radio_group.h"
-#include "ui/rechenweg/rechenweg_html.h"
 #include "ui/rechenweg/rechenweg_seite.h"
 #include "ui/grids/string_grid.h"
-#include "ui/clipboard/kopieren.h"
 
 TFrm_Strangwerk::~TFrm_Strangwerk() {
   // QWidget's destructor closes the window, which moves the focus: by then
