@@ -28,31 +28,32 @@ void readPaste(benchmark::State& state, const QString& text) {
   for (auto _ : state) benchmark::DoNotOptimize(parsePastedBlock(text, 6, 3));
 }
 
-TBlattInhalt sixLoads() {
-  TBlattInhalt inhalt;
-  inhalt.Titel = "Werkstatt.strang";
+TBerechnungsblattInhalt sixLoads() {
+  TBerechnungsblattInhalt inhalt;
+  TBerechnungsblatt& blatt = inhalt.Blatt;
+  blatt.Titel = "Werkstatt.strang";
   inhalt.Datum = QDate(2026, 12, 15);
-  inhalt.Eingaben = {{"Stromart", "Drehstrom"},
-                     {"Spannung", "400 V"},
-                     {"Verluste", "Uv in %"},
-                     {"Zulässige Verluste", "3,0 %"},
-                     {"Umgebungstemperatur", "25 °C"}};
-  inhalt.Eingabetabelle = {{"", "Ampere", "Länge in m", "cosPhi"}};
-  inhalt.Ausgabetabelle = {{"", "Iw in A", "Ibl in A", "Iges     A", "Iges*m  A*m"}};
+  blatt.Eingaben = {{"Stromart", "Drehstrom"},
+                    {"Spannung", "400 V"},
+                    {"Verluste", "Uv in %"},
+                    {"Zulässige Verluste", "3,0 %"},
+                    {"Umgebungstemperatur", "25 °C"}};
+  blatt.Eingabetabelle = {{"", "Ampere", "Länge in m", "cosPhi"}};
+  blatt.Ausgabetabelle = {{"", "Iw in A", "Ibl in A", "Iges     A", "Iges*m  A*m"}};
   for (int row = 1; row <= 6; ++row) {
-    inhalt.Eingabetabelle << QStringList{QString("%1. Leitung").arg(row), "12,5", "20", "0,85"};
-    inhalt.Ausgabetabelle << QStringList{QString("%1. Leitung").arg(row), "10,625 A", "6,585 A", "75A",
-                                         "1500 A*m"};
+    const std::string name = std::to_string(row) + ". Leitung";
+    blatt.Eingabetabelle.push_back({name, "12,5", "20", "0,85"});
+    blatt.Ausgabetabelle.push_back({name, "10,625 A", "6,585 A", "75A", "1500 A*m"});
   }
   for (int line = 0; line < 10; ++line)
-    inhalt.Berichtszeilen << "Querschnitt unter Brücksichtigung von Uv:  A=6,8mm²";
+    blatt.Bericht.push_back({"Querschnitt unter Brücksichtigung von Uv:  A=6,8mm²", false});
   inhalt.Leitungsbild = [](QPainter& painter, const QRectF& area) { painter.drawRect(area); };
   inhalt.Fusszeile = "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.";
   return inhalt;
 }
 
 void exportSheet(benchmark::State& state) {
-  const TBlattInhalt inhalt = sixLoads();
+  const TBerechnungsblattInhalt inhalt = sixLoads();
   for (auto _ : state) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

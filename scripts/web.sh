@@ -74,6 +74,8 @@ build_site() {
   cp "$wasm_build/web/binding/stranguebung.js" "$wasm_build/web/binding/stranguebung.wasm" "$site/js/"
   cp web/index.html web/style.css web/favicon.svg web/favicon.ico web/manifest.webmanifest "$site/"
   cp -r web/symbole "$site/"
+  # The tooltips: the form model's help texts, from the module just copied.
+  (cd web && node tools/hilfe_titel.mjs "$site")
   # The service worker last: it lists every other file with its hash.
   (cd web && node_modules/.bin/tsc -p dienst/tsconfig.json --outDir "$root/build/web/dienst" &&
     node tools/vorrat.mjs "$site" "$root/build/web/dienst/sw.js")

@@ -1,10 +1,11 @@
-// What both faces show of a run: the worked solution's rows and the line
-// drawing's record, as plain texts from the form.
+// What both faces show of a run: the worked solution's rows, the line
+// drawing's record and the printed sheet's, as plain texts from the form.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "formular/berechnungsblatt.h"
 #include "formular/formular.h"
 #include "formular/leitungsbild_daten.h"
 #include "formular/rechenweg_anzeige.h"
@@ -112,3 +113,58 @@ TEST(FormularAnzeige, TheSheetsNotes) {
 }
 
 }  // namespace
+
+// The printed sheet's and "Alles kopieren"'s record: its notes, and the
+// output table only after a good run.
+TEST(FormularBlatt, TitleNotesAndTheOutputTable) {
+  TMeldungsSammler meldungen;
+  TFormular form(meldungen);
+  const TAuswahlTexte auswahl{"Wechselstrom", "A1"};
+  TBerechnungsblatt blatt = Berechnungsblatt(form, "", auswahl);
+  EXPECT_EQ(blatt.Titel, "Neue Berechnung");
+  EXPECT_EQ(blatt.Fehler, "Noch nicht berechnet.");
+  EXPECT_TRUE(blatt.Veraltet.empty());
+  EXPECT_TRUE(blatt.Ausgabetabelle.empty());
+  EXPECT_TRUE(blatt.Rechenweg.Gruppen.empty());
+  ASSERT_EQ(blatt.Eingaben.size(), 8u);
+  EXPECT_EQ(blatt.Eingaben[0], (std::pair<std::string, std::string>{"Stromart", "Wechselstrom"}));
+  EXPECT_EQ(blatt.Eingaben[1].second, "230 V");
+  EXPECT_EQ(blatt.Eingaben[2].second, "Uv in %");
+  EXPECT_EQ(blatt.Eingaben[4].second, "A1");
+  EXPECT_EQ(blatt.Eingaben[7].second, "100 %");
+  EXPECT_EQ(blatt.Eingabetabelle.size(), 4u);
+
+  form.Aufgabe(0);
+  blatt = Berechnungsblatt(form, "Werkstatt.strang", auswahl);
+  EXPECT_EQ(blatt.Titel, "Werkstatt.strang");
+  EXPECT_TRUE(blatt.Fehler.empty());
+  ASSERT_EQ(blatt.Ausgabetabelle.size(), static_cast<size_t>(form.Ausgabezeilen()));
+  EXPECT_EQ(blatt.Ausgabetabelle[1][0], "1. Leitung");
+  EXPECT_EQ(blatt.Bericht.size(), form.Bericht().size());
+  EXPECT_FALSE(blatt.Rechenweg.Gruppen.empty());
+
+  form.SpannungEingeben("400");
+  EXPECT_EQ(Berechnungsblatt(form, "", auswahl).Veraltet, "Eingaben nach der Berechnung geändert");
+
+  // A failed run keeps the older output grid, which the sheet leaves out.
+  form.SpannungEingeben("");
+  form.Berechnen();
+  blatt = Berechnungsblatt(form, "", auswahl);
+  EXPECT_FALSE(blatt.Fehler.empty());
+  EXPECT_TRUE(blatt.Ausgabetabelle.empty());
+  EXPECT_FALSE(form.Ausgabezelle(0, 1).empty());
+}
+
+TEST(FormularBlatt, WarningLinesAreFlagged) {
+  TMeldungsSammler meldungen;
+  TFormular form(meldungen);
+  int warnungen = 0;
+  for (int nummer = 0; nummer < TFormular::Aufgaben; ++nummer) {
+    form.Aufgabe(nummer);
+    for (const TBlattBerichtszeile& zeile : Berechnungsblatt(form, "", {}).Bericht) {
+      EXPECT_EQ(zeile.Warnung, zeile.Text.starts_with("Achtung")) << zeile.Text;
+      warnungen += zeile.Warnung;
+    }
+  }
+  EXPECT_GT(warnungen, 0);
+}

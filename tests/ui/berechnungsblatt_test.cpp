@@ -76,7 +76,7 @@ class BerechnungsblattTest : public QObject {
 
   void aufgabe1OnOnePageWithEveryLine() {
     fixture.clickTask("Aufgabe_1");
-    const TBlattInhalt inhalt = sheetOfWindow();
+    const TBerechnungsblattInhalt inhalt = sheetOfWindow();
     const QString pdf = exportSheet(inhalt, "aufgabe1");
     QCOMPARE(pagesOf(pdf), 1);
     const QString text = collapsed(textOf(pdf));
@@ -98,9 +98,9 @@ class BerechnungsblattTest : public QObject {
     // Fuse below the total current: the report ends with a warning line.
     QVERIFY(linesOf(fixture.control<QListWidget>("ListBox1")).last().startsWith("Achtung"));
 
-    TBlattInhalt inhalt = sheetOfWindow();
-    inhalt.Titel = "Werkstatt Halle 2.strang";
-    inhalt.EingabenGeaendert = true;
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
+    inhalt.Blatt.Titel = "Werkstatt Halle 2.strang";
+    inhalt.Blatt.Veraltet = EingabenVeraltetHinweis;
     const QString pdf = exportSheet(inhalt, "sechs");
     QCOMPARE(pagesOf(pdf), 1);
     const QString text = collapsed(textOf(pdf));
@@ -112,10 +112,12 @@ class BerechnungsblattTest : public QObject {
 
   void rechenwegContinuesOnASecondPage() {
     fixture.clickTask("Aufgabe_1");
-    TBlattInhalt inhalt = sheetOfWindow();
-    QString steps;
-    for (int i = 1; i <= 40; ++i) steps += QString("<p>Schritt %1: Iw = I · cos φ</p>").arg(i);
-    inhalt.RechenwegHtml = steps;
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
+    TRechenwegGruppe steps{"Schritte", {}};
+    for (int i = 1; i <= 40; ++i)
+      steps.Zeilen.push_back(
+          {"Schritt " + std::to_string(i) + ":", {"Iw = I · cos φ"}, "", false, {}, "", false});
+    inhalt.Blatt.Rechenweg.Gruppen.push_back(steps);
     const QString pdf = exportSheet(inhalt, "rechenweg");
     QCOMPARE(pagesOf(pdf), 2);
     const QString text = collapsed(textOf(pdf));
@@ -126,13 +128,14 @@ class BerechnungsblattTest : public QObject {
   }
 
   void beforeAnyCalculationShowsInputsAndTheMessage() {
-    TBlattInhalt inhalt = sheetOfWindow();
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
     inhalt.Leitungsbild = nullptr;
-    inhalt.Fehlermeldung = "'' ist kein gültiger Fließkommawert.";
+    QCOMPARE(QString::fromStdString(inhalt.Blatt.Fehler), "Noch nicht berechnet.");
+    inhalt.Blatt.Fehler = "'' ist kein gültiger Fließkommawert.";
     const QString pdf = exportSheet(inhalt, "fehler");
     QCOMPARE(pagesOf(pdf), 1);
     const QString text = collapsed(textOf(pdf));
-    QVERIFY(text.contains(inhalt.Fehlermeldung));
+    QVERIFY(text.contains(QString::fromStdString(inhalt.Blatt.Fehler)));
     QVERIFY(text.contains("Neue Berechnung"));
     QVERIFY(text.contains("230"));
     QVERIFY(text.contains("Länge in m"));
@@ -163,31 +166,18 @@ class BerechnungsblattTest : public QObject {
   }
 
  private:
-  // What the window shows, as the program's sheet takes it.
-  TBlattInhalt sheetOfWindow() {
-    TBlattInhalt inhalt;
-    inhalt.Titel = "Neue Berechnung";
+  // The window's sheet, with a fixed date and a stand-in for the drawing;
+  // without the worked solution, whose pages one test adds itself.
+  TBerechnungsblattInhalt sheetOfWindow() {
+    TBerechnungsblattInhalt inhalt = fixture.window().blattInhalt();
     inhalt.Datum = QDate(2026, 12, 15);
-    auto value = [this](const char* name) { return fixture.control<QLineEdit>(name)->text(); };
-    inhalt.Eingaben = {
-        {"Stromart", fixture.control<QComboBox>("StromArt_ComboBox")->currentText()},
-        {"Spannung", value("Edit_U") + " V"},
-        {"Verluste", fixture.control<RadioGroup>("VerlusteRadio")->itemIndex() == 0 ? "Uv in %" : "Pv in %"},
-        {"Zulässige Verluste", value("Edit_Verluste") + " %"},
-        {"Verlegeart", fixture.control<QComboBox>("VerlegungsArtComboBox")->currentText()},
-        {"Umgebungstemperatur", value("Temperatur_txt") + " °C"},
-        {"Umrechnungsfaktor", value("TempFaktor_txt")},
-        {"Gleichzeitigkeitsfaktor", value("GleichzeitigkeitsFaktor_txt") + " %"}};
-    inhalt.Eingabetabelle = GitterZeilen(*fixture.control<StringGrid>("StringGrid1"));
-    inhalt.Berichtszeilen = ListenZeilen(*fixture.control<QListWidget>("ListBox1"));
-    inhalt.Ausgabetabelle = GitterZeilen(*fixture.control<StringGrid>("StringGrid2"));
-    inhalt.Fusszeile = fixture.control<QLabel>("Label3")->text();
-    const QVector<QStringList> rows = inhalt.Eingabetabelle;
+    inhalt.Blatt.Rechenweg = {};
+    const QVector<QStringList> rows = GitterZeilen(*fixture.control<StringGrid>("StringGrid1"));
     inhalt.Leitungsbild = [rows](QPainter& painter, const QRectF& area) { sketch(painter, area, rows); };
     return inhalt;
   }
 
-  QString exportSheet(const TBlattInhalt& inhalt, const QString& name) {
+  QString exportSheet(const TBerechnungsblattInhalt& inhalt, const QString& name) {
     // Beside the test, so a failing sheet can be looked at.
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_" + name + ".pdf");
@@ -207,16 +197,18 @@ class BerechnungsblattTest : public QObject {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
   }
 
-  static void expectEverything(const TBlattInhalt& inhalt, const QString& text) {
+  static void expectEverything(const TBerechnungsblattInhalt& inhalt, const QString& text) {
+    const auto q = [](const std::string& utf8) { return QString::fromStdString(utf8); };
     QVERIFY(!text.isEmpty());
-    for (const QString& line : inhalt.Berichtszeilen)
-      QVERIFY2(text.contains(collapsed(line)), qPrintable(line));
-    for (const auto& [label, value] : inhalt.Eingaben) {
-      QVERIFY2(text.contains(collapsed(label)), qPrintable(label));
-      QVERIFY2(withoutHyphens(text).contains(withoutHyphens(collapsed(value))), qPrintable(value));
+    for (const TBlattBerichtszeile& line : inhalt.Blatt.Bericht)
+      QVERIFY2(text.contains(collapsed(q(line.Text))), line.Text.c_str());
+    for (const auto& [label, value] : inhalt.Blatt.Eingaben) {
+      QVERIFY2(text.contains(collapsed(q(label))), label.c_str());
+      QVERIFY2(withoutHyphens(text).contains(withoutHyphens(collapsed(q(value)))), value.c_str());
     }
-    for (const QStringList& row : inhalt.Eingabetabelle + inhalt.Ausgabetabelle)
-      for (const QString& cell : row) QVERIFY2(text.contains(collapsed(cell)), qPrintable(cell));
+    for (const auto* table : {&inhalt.Blatt.Eingabetabelle, &inhalt.Blatt.Ausgabetabelle})
+      for (const std::vector<std::string>& row : *table)
+        for (const std::string& cell : row) QVERIFY2(text.contains(collapsed(q(cell))), cell.c_str());
     QVERIFY(text.contains(collapsed(inhalt.Fusszeile)));
   }
 

@@ -348,14 +348,17 @@ class DateiFensterTest : public QObject {
     QVERIFY(clipboard->mimeData()->hasHtml());
     QVERIFY(clipboard->text().contains("1. Leitung\t4 A\t0 A\t20A\t100 A*m"));
 
-    TBlattInhalt sheet = window.blattInhalt();
-    QCOMPARE(sheet.Titel, "blatt.strang");
-    QCOMPARE(sheet.Berichtszeilen, report);
-    QVERIFY(!sheet.EingabenGeaendert);
-    QVERIFY(sheet.Fehlermeldung.isEmpty());
+    TBerechnungsblattInhalt sheet = window.blattInhalt();
+    QCOMPARE(QString::fromStdString(sheet.Blatt.Titel), "blatt.strang");
+    QStringList sheetReport;
+    for (const TBlattBerichtszeile& line : sheet.Blatt.Bericht)
+      sheetReport << QString::fromStdString(line.Text);
+    QCOMPARE(sheetReport, report);
+    QVERIFY(sheet.Blatt.Veraltet.empty());
+    QVERIFY(sheet.Blatt.Fehler.empty());
     QVERIFY(sheet.Leitungsbild);
     fixture.control<QLineEdit>("Edit_U")->setText("400");
-    QVERIFY(window.blattInhalt().EingabenGeaendert);
+    QCOMPARE(QString::fromStdString(window.blattInhalt().Blatt.Veraltet), QString(EingabenVeraltetHinweis));
     window.menus().AllesKopieren->trigger();
     QVERIFY(clipboard->text().contains("Eingaben nach der Berechnung geändert"));
     QVERIFY(clipboard->text().contains("Uv_Max= 6,9V"));
@@ -371,11 +374,13 @@ class DateiFensterTest : public QObject {
   // A failed calculation is on the sheet with the error box's text.
   void failedCalculationOnTheSheet() {
     TFrm_Strangwerk& window = fixture.window();
-    QCOMPARE(window.blattInhalt().Fehlermeldung, "Noch nicht berechnet.");
+    QCOMPARE(QString::fromStdString(window.blattInhalt().Blatt.Fehler), "Noch nicht berechnet.");
     QTest::mouseClick(fixture.control<QPushButton>("Berechnen_cmd"), Qt::LeftButton);
     QCOMPARE(fixture.errors().take(), QStringList{"'' ist kein gültiger Fließkommawert"});
-    QCOMPARE(window.blattInhalt().Fehlermeldung, "'' ist kein gültiger Fließkommawert.");
-    QCOMPARE(window.blattInhalt().Titel, "Neue Berechnung");
+    QCOMPARE(QString::fromStdString(window.blattInhalt().Blatt.Fehler),
+             "'' ist kein gültiger Fließkommawert.");
+    QVERIFY(window.blattInhalt().Blatt.Ausgabetabelle.empty());
+    QCOMPARE(QString::fromStdString(window.blattInhalt().Blatt.Titel), "Neue Berechnung");
   }
 
  private:

@@ -180,18 +180,18 @@ class KopierenTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n'),
              linesOf(fixture.control<QListWidget>("ListBox1")));
 
-    TBlattInhalt inhalt;
-    inhalt.Titel = "Neue Berechnung";
-    inhalt.Eingaben = {{"Spannung", "230,0 V"}};
-    inhalt.Berichtszeilen = {"Uv_Max= 6,9V", "<b>"};
-    inhalt.Ausgabetabelle = {{"", "Iw in A"}, {"1. Leitung", "4 A"}};
+    TBerechnungsblattInhalt inhalt;
+    inhalt.Blatt.Titel = "Neue Berechnung";
+    inhalt.Blatt.Eingaben = {{"Spannung", "230,0 V"}};
+    inhalt.Blatt.Bericht = {{"Uv_Max= 6,9V"}, {"<b>"}};
+    inhalt.Blatt.Ausgabetabelle = {{"", "Iw in A"}, {"1. Leitung", "4 A"}};
     std::unique_ptr<QMimeData> all(AllesAlsMime(inhalt));
     QVERIFY(all->text().contains("Spannung\t230,0 V"));
     QVERIFY(all->text().contains("Uv_Max= 6,9V\n<b>"));
     QVERIFY(all->html().contains("&lt;b&gt;"));
     QVERIFY(all->text().contains("1. Leitung\t4 A"));
     QVERIFY(!all->text().contains("Eingaben nach der Berechnung geändert"));
-    inhalt.EingabenGeaendert = true;
+    inhalt.Blatt.Veraltet = EingabenVeraltetHinweis;
     all.reset(AllesAlsMime(inhalt));
     QVERIFY(all->text().contains("Eingaben nach der Berechnung geändert"));
     QVERIFY(all->html().contains("Eingaben nach der Berechnung geändert"));

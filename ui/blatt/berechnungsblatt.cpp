@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include "ui/rechenweg/rechenweg_html.h"
+
 namespace {
 
 const QMarginsF RandMm{18, 14, 15, 12};
@@ -27,6 +29,7 @@ const QString Rot = QStringLiteral("#c00000");
 const QString Schrift = QStringLiteral("Liberation Sans");
 
 QString Html(const QString& Text) { return Text.toHtmlEscaped(); }
+QString Html(const std::string& Text) { return Html(QString::fromStdString(Text)); }
 
 // The line drawing as an object of the text: it gets a rect of its own size
 // wherever the layout puts it, and paints through the caller's callback.
@@ -52,13 +55,14 @@ class LeitungsbildObjekt : public QObject, public QTextObjectInterface {
   QSizeF Groesse_;
 };
 
-QString Tabelle(const QVector<QStringList>& Zeilen, bool MitKopf, const QString& Breite = {}) {
+QString Tabelle(const std::vector<std::vector<std::string>>& Zeilen, bool MitKopf,
+                const QString& Breite = {}) {
   QString Text = QStringLiteral("<table class=\"gitter\" cellspacing=\"0\" cellpadding=\"3\"%1>")
                      .arg(Breite.isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(Breite));
-  for (qsizetype i = 0; i < Zeilen.size(); ++i) {
+  for (size_t i = 0; i < Zeilen.size(); ++i) {
     const bool Kopf = MitKopf && i == 0;
     Text += QStringLiteral("<tr>");
-    for (qsizetype Spalte = 0; Spalte < Zeilen[i].size(); ++Spalte) {
+    for (size_t Spalte = 0; Spalte < Zeilen[i].size(); ++Spalte) {
       const bool Fest = Kopf || Spalte == 0;
       Text += QStringLiteral("<td%1>%2</td>")
                   .arg(Fest ? QStringLiteral(" class=\"fest\"") : QString(), Html(Zeilen[i][Spalte]));
@@ -68,44 +72,42 @@ QString Tabelle(const QVector<QStringList>& Zeilen, bool MitKopf, const QString&
   return Text + QStringLiteral("</table>");
 }
 
-QString Hinweis(const QString& Text) {
+QString Hinweis(const std::string& Text) {
   return QStringLiteral(
              "<table class=\"hinweis\" width=\"100%\" border=\"2\" cellspacing=\"0\" "
              "cellpadding=\"5\"><tr><td>") +
          Html(Text) + QStringLiteral("</td></tr></table>");
 }
 
-QString Kopf(const TBlattInhalt& Inhalt) {
-  const QString Titel = Inhalt.Titel.isEmpty() ? QStringLiteral("Neue Berechnung") : Inhalt.Titel;
+QString Kopf(const TBerechnungsblattInhalt& Inhalt) {
   return QStringLiteral(
              "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
              "<td><span class=\"titel\">%1</span><br>Berechnungsblatt Kupferleitung</td>"
              "<td align=\"right\" valign=\"top\">%2</td></tr></table><hr>")
-      .arg(Html(Titel), Html(Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
+      .arg(Html(Inhalt.Blatt.Titel), Html(Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
-QString Eingaben(const TBlattInhalt& Inhalt) {
-  QVector<QStringList> Werte;
-  for (const auto& [Name, Wert] : Inhalt.Eingaben) Werte << QStringList{Name, Wert};
+QString Eingaben(const TBerechnungsblatt& Blatt) {
+  std::vector<std::vector<std::string>> Werte;
+  for (const auto& [Name, Wert] : Blatt.Eingaben) Werte.push_back({Name, Wert});
   QString Text =
       QStringLiteral("<h3>Eingaben</h3><table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\">") +
       Tabelle(Werte, false) + QStringLiteral("</td>");
-  if (!Inhalt.Eingabetabelle.isEmpty())
+  if (!Blatt.Eingabetabelle.empty())
     Text += QStringLiteral("<td width=\"24\"></td><td valign=\"top\">") +
-            Tabelle(Inhalt.Eingabetabelle, true) + QStringLiteral("</td>");
+            Tabelle(Blatt.Eingabetabelle, true) + QStringLiteral("</td>");
   return Text + QStringLiteral("</tr></table>");
 }
 
 // One row per line, so a line is never cut by the page and long lines wrap
 // inside their row; the report's double blanks stay.
-QString Bericht(const QStringList& Zeilen) {
+QString Bericht(const std::vector<TBlattBerichtszeile>& Zeilen) {
   QString Text =
       QStringLiteral("<h3>Ergebnis</h3><table class=\"bericht\" cellspacing=\"0\" cellpadding=\"1\">");
-  for (const QString& Zeile : Zeilen) {
-    const bool Warnung = Zeile.startsWith(QStringLiteral("Achtung"));
+  for (const TBlattBerichtszeile& Zeile : Zeilen) {
     Text += QStringLiteral("<tr><td%1>%2</td></tr>")
-                .arg(Warnung ? QStringLiteral(" class=\"warnung\"") : QString(),
-                     Zeile.isEmpty() ? QStringLiteral("&nbsp;") : Html(Zeile));
+                .arg(Zeile.Warnung ? QStringLiteral(" class=\"warnung\"") : QString(),
+                     Zeile.Text.empty() ? QStringLiteral("&nbsp;") : Html(Zeile.Text));
   }
   return Text + QStringLiteral("</table>");
 }
@@ -124,20 +126,21 @@ QString Stil() {
       .arg(Rot);
 }
 
-QString BlattHtml(const TBlattInhalt& Inhalt) {
+QString BlattHtml(const TBerechnungsblattInhalt& Inhalt) {
+  const TBerechnungsblatt& Blatt = Inhalt.Blatt;
   QString Text = Kopf(Inhalt);
-  if (Inhalt.EingabenGeaendert) Text += Hinweis(QStringLiteral("Eingaben nach der Berechnung geändert"));
-  if (!Inhalt.Fehlermeldung.isEmpty()) Text += Hinweis(Inhalt.Fehlermeldung);
-  Text += Eingaben(Inhalt);
+  for (const std::string& Note : {Blatt.Veraltet, Blatt.Fehler})
+    if (!Note.empty()) Text += Hinweis(Note);
+  Text += Eingaben(Blatt);
   if (Inhalt.Leitungsbild) Text += QStringLiteral("<h3>Leitung</h3><p>%1</p>").arg(Platzhalter);
-  if (!Inhalt.Berichtszeilen.isEmpty()) Text += Bericht(Inhalt.Berichtszeilen);
-  // After a failed run the output grid may still hold an older result.
-  if (Inhalt.Fehlermeldung.isEmpty() && !Inhalt.Ausgabetabelle.isEmpty())
-    Text += QStringLiteral("<h3>Ausgabetabelle</h3>") + Tabelle(Inhalt.Ausgabetabelle, true);
+  if (!Blatt.Bericht.empty()) Text += Bericht(Blatt.Bericht);
+  if (!Blatt.Ausgabetabelle.empty())
+    Text += QStringLiteral("<h3>Ausgabetabelle</h3>") + Tabelle(Blatt.Ausgabetabelle, true);
   return Text;
 }
 
-void LeitungsbildEinsetzen(QTextDocument& Dokument, const TBlattInhalt& Inhalt, qreal Breite, qreal Hoehe) {
+void LeitungsbildEinsetzen(QTextDocument& Dokument, const TBerechnungsblattInhalt& Inhalt, qreal Breite,
+                           qreal Hoehe) {
   auto* Objekt = new LeitungsbildObjekt(Inhalt.Leitungsbild, QSizeF(Breite, Hoehe), &Dokument);
   Dokument.documentLayout()->registerHandler(LeitungsbildTyp, Objekt);
   QTextCursor Fund = Dokument.find(Platzhalter);
@@ -174,7 +177,7 @@ qreal MmInPunkte(qreal Mm, const QPaintDevice& Geraet) { return Mm * Geraet.logi
 
 }  // namespace
 
-int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
+int BlattDrucken(QPagedPaintDevice& Geraet, const TBerechnungsblattInhalt& Inhalt) {
   Geraet.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, RandMm, QPageLayout::Millimeter));
   QPainter Maler;
@@ -195,7 +198,7 @@ int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
   Dokument.setDefaultStyleSheet(Stil());
   Dokument.setHtml(BlattHtml(Inhalt));
   if (Inhalt.Leitungsbild) LeitungsbildEinsetzen(Dokument, Inhalt, Breite, MmInPunkte(BildHoeheMm, Geraet));
-  RechenwegAnhaengen(Dokument, Inhalt.RechenwegHtml);
+  RechenwegAnhaengen(Dokument, RechenwegHtml(Inhalt.Blatt.Rechenweg));
   Dokument.setPageSize(QSizeF(Breite, SeitenHoehe));
 
   const int Seiten = Dokument.pageCount();
@@ -217,7 +220,7 @@ int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
   return Seiten;
 }
 
-bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt) {
+bool BlattAlsPdf(QIODevice& Ziel, const TBerechnungsblattInhalt& Inhalt) {
   if (!Ziel.isWritable()) return false;
   // The writer does not report failed writes: the document is made in
   // memory, and the one write to the target is checked.
@@ -227,7 +230,7 @@ bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt) {
     QPdfWriter Schreiber(&Puffer);
     Schreiber.setResolution(300);
     Schreiber.setCreator(QStringLiteral("Strangwerk"));
-    Schreiber.setTitle(Inhalt.Titel.isEmpty() ? QStringLiteral("Neue Berechnung") : Inhalt.Titel);
+    Schreiber.setTitle(QString::fromStdString(Inhalt.Blatt.Titel));
     if (BlattDrucken(Schreiber, Inhalt) == 0) return false;
   }
   const QByteArray& Daten = Puffer.data();

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString Hinweis = QStringLiteral("Eingaben nach der Berechnung geändert");
-
 QString TabellenText(const QVector<QStringList>& Zeilen) {
   QStringList Text;
   for (const QStringList& Zellen : Zeilen) Text << Zellen.join(u'\t');
@@ -38,9 +36,20 @@ QString HtmlDokument(const QString& Inhalt) {
          QStringLiteral("</body></html>");
 }
 
-QVector<QStringList> EingabenAlsZeilen(const TBlattInhalt& Inhalt) {
+QVector<QStringList> Zeilen(const std::vector<std::vector<std::string>>& Tabelle) {
   QVector<QStringList> Zeilen;
-  for (const auto& [Name, Wert] : Inhalt.Eingaben) Zeilen << QStringList{Name, Wert};
+  for (const std::vector<std::string>& Zellen : Tabelle) {
+    QStringList Reihe;
+    for (const std::string& Zelle : Zellen) Reihe << QString::fromStdString(Zelle);
+    Zeilen << Reihe;
+  }
+  return Zeilen;
+}
+
+QVector<QStringList> EingabenAlsZeilen(const TBerechnungsblatt& Blatt) {
+  QVector<QStringList> Zeilen;
+  for (const auto& [Name, Wert] : Blatt.Eingaben)
+    Zeilen << QStringList{QString::fromStdString(Name), QString::fromStdString(Wert)};
   return Zeilen;
 }
 
@@ -86,40 +95,43 @@ QMimeData* TabelleAlsMime(const QVector<QStringList>& Zeilen) {
   return Daten;
 }
 
-QMimeData* AllesAlsMime(const TBlattInhalt& Inhalt) {
+QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt) {
+  const TBerechnungsblatt& Blatt = Inhalt.Blatt;
   QStringList Text;
   QString Html;
-  const QString Kopf =
-      Inhalt.Titel + QStringLiteral(", ") + Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"));
+  const QString Kopf = QString::fromStdString(Blatt.Titel) + QStringLiteral(", ") +
+                       Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"));
   Text << Kopf;
   Html += QStringLiteral("<h2>%1</h2>").arg(Kopf.toHtmlEscaped());
-  if (Inhalt.EingabenGeaendert) {
+  for (const std::string& Note : {Blatt.Veraltet, Blatt.Fehler}) {
+    if (Note.empty()) continue;
+    const QString Hinweis = QString::fromStdString(Note);
     Text << Hinweis;
-    Html += QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(Hinweis);
-  }
-  if (!Inhalt.Fehlermeldung.isEmpty()) {
-    Text << Inhalt.Fehlermeldung;
-    Html +=
-        QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(Inhalt.Fehlermeldung.toHtmlEscaped());
+    Html += QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(Hinweis.toHtmlEscaped());
   }
 
-  Text << QString() << QStringLiteral("Eingaben") << TabellenText(EingabenAlsZeilen(Inhalt));
-  Html += QStringLiteral("<h3>Eingaben</h3>") + TabellenHtml(EingabenAlsZeilen(Inhalt));
-  if (!Inhalt.Eingabetabelle.isEmpty()) {
-    Text << QString() << TabellenText(Inhalt.Eingabetabelle);
-    Html += QStringLiteral("<br>") + TabellenHtml(Inhalt.Eingabetabelle);
+  const QVector<QStringList> Eingaben = EingabenAlsZeilen(Blatt);
+  Text << QString() << QStringLiteral("Eingaben") << TabellenText(Eingaben);
+  Html += QStringLiteral("<h3>Eingaben</h3>") + TabellenHtml(Eingaben);
+  if (!Blatt.Eingabetabelle.empty()) {
+    const QVector<QStringList> Gitter = Zeilen(Blatt.Eingabetabelle);
+    Text << QString() << TabellenText(Gitter);
+    Html += QStringLiteral("<br>") + TabellenHtml(Gitter);
   }
 
-  Text << QString() << QStringLiteral("Bericht") << Inhalt.Berichtszeilen;
+  Text << QString() << QStringLiteral("Bericht");
   Html += QStringLiteral("<h3>Bericht</h3><p style=\"white-space:pre\">");
-  QStringList Zeilen;
-  for (const QString& Zeile : Inhalt.Berichtszeilen) Zeilen << Zeile.toHtmlEscaped();
-  Html += Zeilen.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+  QStringList Bericht;
+  for (const TBlattBerichtszeile& Zeile : Blatt.Bericht) {
+    Text << QString::fromStdString(Zeile.Text);
+    Bericht << QString::fromStdString(Zeile.Text).toHtmlEscaped();
+  }
+  Html += Bericht.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
 
-  // After a failed run the output grid may still hold an older result.
-  if (Inhalt.Fehlermeldung.isEmpty() && !Inhalt.Ausgabetabelle.isEmpty()) {
-    Text << QString() << QStringLiteral("Ausgabetabelle") << TabellenText(Inhalt.Ausgabetabelle);
-    Html += QStringLiteral("<h3>Ausgabetabelle</h3>") + TabellenHtml(Inhalt.Ausgabetabelle);
+  if (!Blatt.Ausgabetabelle.empty()) {
+    const QVector<QStringList> Ausgabe = Zeilen(Blatt.Ausgabetabelle);
+    Text << QString() << QStringLiteral("Ausgabetabelle") << TabellenText(Ausgabe);
+    Html += QStringLiteral("<h3>Ausgabetabelle</h3>") + TabellenHtml(Ausgabe);
   }
 
   auto* Daten = new QMimeData;
@@ -148,7 +160,7 @@ void BerichtKopieren(const QListWidget& Liste) { Setzen(BerichtAlsMime(ListenZei
 
 void AusgabetabelleKopieren(const StringGrid& Gitter) { Setzen(TabelleAlsMime(GitterZeilen(Gitter))); }
 
-void AllesKopieren(const TBlattInhalt& Inhalt) { Setzen(AllesAlsMime(Inhalt)); }
+void AllesKopieren(const TBerechnungsblattInhalt& Inhalt) { Setzen(AllesAlsMime(Inhalt)); }
 
 void ListenKopierenEinrichten(QListWidget& Liste) { Liste.installEventFilter(new ListenKopierer(Liste)); }
 

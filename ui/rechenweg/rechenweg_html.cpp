@@ -67,7 +67,11 @@ QString Gruppe(const TRechenwegGruppe& G) {
 
 QString RechenwegHtml(const TRechenweg& Schritte) {
   if (Schritte.empty()) return {};
-  const TRechenwegAnzeige Anzeige = RechenwegAnzeige(Schritte);
+  return RechenwegHtml(RechenwegAnzeige(Schritte));
+}
+
+QString RechenwegHtml(const TRechenwegAnzeige& Anzeige) {
+  if (Anzeige.Ergebnis.empty() && Anzeige.Gruppen.empty()) return {};
   QString Text = QStringLiteral("<html><body>") + Ergebnisse(Anzeige.Ergebnis);
   for (const TRechenwegGruppe& G : Anzeige.Gruppen) Text += Gruppe(G);
   return Text + QStringLiteral("</body></html>");

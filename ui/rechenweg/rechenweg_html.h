@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "calc/rechenweg.h"
+#include "formular/rechenweg_anzeige.h"
 
 // The worked solution as rich text for a text browser or the printed sheet:
 // the conclusion first (cross-section to be laid, fuse, warnings, or the
@@ -11,6 +12,7 @@
 // report's own text beside every value the report shows. Every text from
 // the run is escaped. Empty for no steps.
 QString RechenwegHtml(const TRechenweg& Schritte);
+QString RechenwegHtml(const TRechenwegAnzeige& Anzeige);
 
 // The one sentence the page shows before the first calculation.
 QString RechenwegHinweis();

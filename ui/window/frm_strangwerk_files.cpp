@@ -7,10 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QUndoStack>
 
 #include "ui/blatt/berechnungsblatt.h"
@@ -20,10 +17,8 @@
 #include "ui/window/control_snapshot.h"
 #include "ui/rechenweg/leitungsbild.h"
 #include "ui/toolkit/radio_group.h"
-#include "ui/rechenweg/rechenweg_html.h"
 #include "ui/rechenweg/rechenweg_seite.h"
 #include "ui/grids/string_grid.h"
-#include "ui/clipboard/kopieren.h"
 
 TFrm_Strangwerk::~TFrm_Strangwerk() {
   // QWidget's destructor closes the window, which moves the focus: by then
@@ -67,34 +62,17 @@ void TFrm_Strangwerk::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
-  TBlattInhalt Inhalt;
-  Inhalt.Titel = Files->pfad().isEmpty() ? QStringLiteral("Neue Berechnung") : Files->dateiname();
+TBerechnungsblattInhalt TFrm_Strangwerk::blattInhalt() const {
+  TBerechnungsblattInhalt Inhalt;
+  Inhalt.Blatt = Berechnungsblatt(
+      *Formular, Files->pfad().isEmpty() ? std::string() : Files->dateiname().toStdString(),
+      {StromArt_ComboBox->currentText().toStdString(), VerlegungsArtComboBox->currentText().toStdString()});
   Inhalt.Datum = QDate::currentDate();
-  const int Verlustart = VerlusteRadio->itemIndex();
-  Inhalt.Eingaben = {
-      {QStringLiteral("Stromart"), StromArt_ComboBox->currentText()},
-      {QStringLiteral("Spannung"), Edit_U->text() + QStringLiteral(" V")},
-      {QStringLiteral("Verluste"), Verlustart >= 0 ? VerlusteRadio->button(Verlustart)->text() : QString()},
-      {QStringLiteral("Zulässige Verluste"), Edit_Verluste->text() + QStringLiteral(" %")},
-      {QStringLiteral("Verlegeart"), VerlegungsArtComboBox->currentText()},
-      {QStringLiteral("Umgebungstemperatur"), Temperatur_txt->text() + QStringLiteral(" °C")},
-      {QStringLiteral("Umrechnungsfaktor"), TempFaktor_txt->text()},
-      {QStringLiteral("Gleichzeitigkeitsfaktor"), GleichzeitigkeitsFaktor_txt->text() + QStringLiteral(" %")},
-  };
-  Inhalt.Eingabetabelle = GitterZeilen(*StringGrid1);
-  // The drawing and the worked solution of the last run, as the page "Rechenweg" shows them.
-  if (!rechenweg().empty()) {
-    Inhalt.RechenwegHtml = RechenwegHtml(rechenweg());
+  // The drawing of the last run, as the page "Rechenweg" shows it.
+  if (!rechenweg().empty())
     Inhalt.Leitungsbild = [Daten = LeitungsbildDaten(rechenweg())](QPainter& Maler, const QRectF& Flaeche) {
       LeitungsbildZeichnen(Maler, Flaeche, Daten);
     };
-  }
-  Inhalt.Berichtszeilen = ListenZeilen(*ListBox1);
-  Inhalt.Ausgabetabelle = GitterZeilen(*StringGrid2);
-  // Without a calculation the output table may hold nothing or old results.
-  Inhalt.Fehlermeldung = QString::fromStdString(Formular->BlattFehler());
-  Inhalt.EingabenGeaendert = Formular->EingabenGeaendert();
   Inhalt.Fusszeile = Label3->text();
   return Inhalt;
 }

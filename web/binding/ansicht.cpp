@@ -72,10 +72,6 @@ val Ansicht(const TFormular& F) {
   A.set("kannRueckgaengig", F.KannRueckgaengig());
   A.set("rechenlaeufe", F.Rechenlaeufe());
   A.set("fehlerOrt", Ort(F.FehlerOrt()));
-  // What the printed sheet notes: no calculation yet or the last one's error,
-  // and inputs changed since it ran.
-  A.set("blattFehler", F.BlattFehler());
-  A.set("eingabenGeaendert", F.EingabenGeaendert());
   A.set("rechenwegSchritte", static_cast<int>(F.Rechenweg().size()));
   return A;
 }

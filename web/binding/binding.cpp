@@ -11,6 +11,7 @@
 #include "formular/formular.h"
 #include "formular/meldungen.h"
 #include "web/binding/ansicht.h"
+#include "web/binding/blatt_daten.h"
 #include "web/binding/eingaben_wert.h"
 
 namespace {
@@ -84,6 +85,17 @@ class Strangwerk {
     return TFormular::ZahlZeichenFiltern(Text);
   }
 
+  // ---- The printed sheet and "Alles kopieren"; the help texts
+  // The sheet's record; dateiname is the opened or saved file's name (empty
+  // for none), the two texts those the page's lists show.
+  emscripten::val blatt(const std::string& Dateiname, const std::string& StromArt,
+                        const std::string& VerlegungsArt) const {
+    return BlattObjekt(Berechnungsblatt(Formular_, Dateiname, {StromArt, VerlegungsArt}));
+  }
+  // Every input control's help, for the page's titles.
+  static emscripten::val hilfeTexte() { return HilfeObjekt(); }
+  // ---- End of the sheet's block
+
  private:
   TMeldungsSammler Sammler_;
   TFormular Formular_;
@@ -119,5 +131,8 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("eingabenUebernehmen", &Strangwerk::eingabenUebernehmen)
       .function("gespeichert", &Strangwerk::gespeichert)
       .function("geaendert", &Strangwerk::geaendert)
-      .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern);
+      .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern)
+      // The sheet's block
+      .function("blatt", &Strangwerk::blatt)
+      .class_function("hilfeTexte", &Strangwerk::hilfeTexte);
 }

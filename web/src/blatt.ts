@@ -7,7 +7,7 @@ import { offeneDatei } from "./datei.js";
 import { auswahl, element, knopf, neu } from "./elemente.js";
 import type { Modell } from "./modell.js";
 import { rechenwegAktualisieren } from "./rechenweg.js";
-import type { Ansicht } from "./strangwerk.js";
+import type { Blatt } from "./strangwerk.js";
 
 const blatt = element("Blatt", HTMLElement);
 
@@ -26,56 +26,45 @@ function tabelle(zeilen: string[][], kopf: boolean): HTMLTableElement {
 
 const auswahlText = (id: string): string => auswahl(id).selectedOptions[0]?.textContent ?? "";
 
-// The inputs as label and value, as the controls show them.
-export function eingabenAlsZeilen(a: Ansicht): string[][] {
-  const verlust = a.VerlusteRadio === 1 ? "Pv in %" : "Uv in %";
-  return [
-    ["Stromart", auswahlText("StromArt_ComboBox")],
-    ["Spannung", `${a.Edit_U} V`],
-    ["Verluste", verlust],
-    ["Zulässige Verluste", `${a.Edit_Verluste} %`],
-    ["Verlegeart", auswahlText("VerlegungsArtComboBox")],
-    ["Umgebungstemperatur", `${a.Temperatur_txt} °C`],
-    ["Umrechnungsfaktor", a.TempFaktor_txt],
-    ["Gleichzeitigkeitsfaktor", `${a.GleichzeitigkeitsFaktor_txt} %`],
-  ];
-}
+// What the sheet and "Alles kopieren" show, from the form, for the file the
+// page has open.
+export const blattInhalt = (modell: Modell): Blatt =>
+  modell.lesen((form) =>
+    form.blatt(offeneDatei(), auswahlText("StromArt_ComboBox"), auswahlText("VerlegungsArtComboBox")),
+  );
 
-function eingaben(a: Ansicht): HTMLElement[] {
-  const gitter = a.eingabe.slice(0, a.eingabezeilen);
-  return [neu("h2", "Eingaben"), tabelle(eingabenAlsZeilen(a), false), tabelle(gitter, true)];
+function eingaben(b: Blatt): HTMLElement[] {
+  return [neu("h2", "Eingaben"), tabelle(b.eingaben, false), tabelle(b.eingabetabelle, true)];
 }
 
 export const blattDatum = (): string =>
   new Date().toLocaleDateString("de-DE", { day: "2-digit", month: "2-digit", year: "numeric" });
 
-function bericht(zeilen: string[]): HTMLElement[] {
+function bericht(zeilen: Blatt["bericht"]): HTMLElement[] {
   const t = neu("table", "", "bericht");
   // An empty line keeps its height, as in the list.
-  for (const zeile of zeilen)
-    t.insertRow().append(neu("td", zeile === "" ? "\u00a0" : zeile, zeile.startsWith("Achtung") ? "warnung" : ""));
+  for (const { text, warnung } of zeilen)
+    t.insertRow().append(neu("td", text === "" ? "\u00a0" : text, warnung ? "warnung" : ""));
   return [neu("h2", "Ergebnis"), t];
 }
 
-export function blattZeichnen(a: Ansicht): void {
+export function blattZeichnen(b: Blatt): void {
   const teile: Node[] = [];
   const kopf = neu("header", "", "blattkopf");
-  kopf.append(neu("p", offeneDatei() === "" ? "Neue Berechnung" : offeneDatei(), "titel"), neu("p", blattDatum()));
+  kopf.append(neu("p", b.titel, "titel"), neu("p", blattDatum()));
   teile.push(kopf);
-  if (a.eingabenGeaendert) teile.push(neu("p", "Eingaben nach der Berechnung geändert", "blatthinweis"));
-  if (a.blattFehler !== "") teile.push(neu("p", a.blattFehler, "blatthinweis"));
-  teile.push(...eingaben(a));
+  for (const note of [b.veraltet, b.fehler]) if (note !== "") teile.push(neu("p", note, "blatthinweis"));
+  teile.push(...eingaben(b));
   const bild = document.getElementById("Leitungsbild");
   if (bild !== null) {
     const kopie = bild.cloneNode(true) as Element;
     kopie.removeAttribute("id");
     teile.push(neu("h2", "Leitung"), kopie);
   }
-  if (a.bericht.length > 0) teile.push(...bericht(a.bericht));
-  // After a failed run the output table may still hold an older result.
-  if (a.blattFehler === "")
-    teile.push(neu("h2", "Ausgabetabelle"), tabelle(a.ausgabe.slice(0, a.ausgabezeilen), true));
-  if (a.rechenwegSchritte > 0) {
+  if (b.bericht.length > 0) teile.push(...bericht(b.bericht));
+  if (b.ausgabetabelle.length > 0) teile.push(neu("h2", "Ausgabetabelle"), tabelle(b.ausgabetabelle, true));
+  // The worked solution as the page's section draws it from the same run.
+  if (b.rechenweg.ergebnis.length > 0 || b.rechenweg.gruppen.length > 0) {
     const weg = element("Rechenweg", HTMLElement).cloneNode(true) as HTMLElement;
     weg.removeAttribute("id");
     weg.querySelector("svg")?.remove();
@@ -88,7 +77,7 @@ export function blattZeichnen(a: Ansicht): void {
 export function blattBinden(modell: Modell): void {
   window.addEventListener("beforeprint", () => {
     rechenwegAktualisieren(modell);
-    blattZeichnen(modell.ansicht());
+    blattZeichnen(blattInhalt(modell));
   });
   knopf("Drucken").addEventListener("click", () => window.print());
 }

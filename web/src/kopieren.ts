@@ -1,13 +1,12 @@
 // Copy as the desktop's "Bearbeiten" entries do: the report as text, the
 // output table as tab-separated text and an HTML table, and everything
 // (heading, notes, inputs, report, output table) as text and HTML.
-import { blattDatum, eingabenAlsZeilen } from "./blatt.js";
+import { blattDatum, blattInhalt } from "./blatt.js";
 import { element, knopf } from "./elemente.js";
 import type { Modell } from "./modell.js";
-import type { Ansicht } from "./strangwerk.js";
+import type { Ansicht, Blatt } from "./strangwerk.js";
 
 const status = element("Kopieren-Status", HTMLElement);
-const Hinweis = "Eingaben nach der Berechnung geändert";
 
 const escape = (text: string): string =>
   text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
@@ -40,26 +39,23 @@ export function tabellenInhalt(a: Ansicht): Inhalt {
   return { text: tabellenText(zeilen), html: htmlDokument(tabellenHtml(zeilen)) };
 }
 
-export function allesInhalt(a: Ansicht): Inhalt {
-  const kopf = `Neue Berechnung, ${blattDatum()}`;
+export function allesInhalt(b: Blatt): Inhalt {
+  const kopf = `${b.titel}, ${blattDatum()}`;
   const text = [kopf];
   let html = `<h2>${escape(kopf)}</h2>`;
-  for (const note of [a.eingabenGeaendert ? Hinweis : "", a.blattFehler]) {
+  for (const note of [b.veraltet, b.fehler]) {
     if (note === "") continue;
     text.push(note);
     html += `<p style="color:#c00000"><b>${escape(note)}</b></p>`;
   }
-  const eingaben = eingabenAlsZeilen(a);
-  const gitter = a.eingabe.slice(0, a.eingabezeilen);
-  text.push("", "Eingaben", tabellenText(eingaben), "", tabellenText(gitter));
-  html += `<h3>Eingaben</h3>${tabellenHtml(eingaben)}<br>${tabellenHtml(gitter)}`;
-  text.push("", "Bericht", ...a.bericht);
-  html += `<h3>Bericht</h3><p style="white-space:pre">${a.bericht.map(escape).join("<br>")}</p>`;
-  // After a failed run the output table may still hold an older result.
-  if (a.blattFehler === "") {
-    const ausgabe = a.ausgabe.slice(0, a.ausgabezeilen);
-    text.push("", "Ausgabetabelle", tabellenText(ausgabe));
-    html += `<h3>Ausgabetabelle</h3>${tabellenHtml(ausgabe)}`;
+  text.push("", "Eingaben", tabellenText(b.eingaben), "", tabellenText(b.eingabetabelle));
+  html += `<h3>Eingaben</h3>${tabellenHtml(b.eingaben)}<br>${tabellenHtml(b.eingabetabelle)}`;
+  const bericht = b.bericht.map((z) => z.text);
+  text.push("", "Bericht", ...bericht);
+  html += `<h3>Bericht</h3><p style="white-space:pre">${bericht.map(escape).join("<br>")}</p>`;
+  if (b.ausgabetabelle.length > 0) {
+    text.push("", "Ausgabetabelle", tabellenText(b.ausgabetabelle));
+    html += `<h3>Ausgabetabelle</h3>${tabellenHtml(b.ausgabetabelle)}`;
   }
   return { text: text.join("\n"), html: htmlDokument(html) };
 }
@@ -81,11 +77,10 @@ function kopieren(inhalt: Inhalt): void {
 }
 
 export function kopierenBinden(modell: Modell): void {
-  const knoepfe: [string, (a: Ansicht) => Inhalt][] = [
-    ["Kopieren-Bericht", berichtInhalt],
-    ["Kopieren-Tabelle", tabellenInhalt],
-    ["Kopieren-Alles", allesInhalt],
+  const knoepfe: [string, () => Inhalt][] = [
+    ["Kopieren-Bericht", () => berichtInhalt(modell.ansicht())],
+    ["Kopieren-Tabelle", () => tabellenInhalt(modell.ansicht())],
+    ["Kopieren-Alles", () => allesInhalt(blattInhalt(modell))],
   ];
-  for (const [id, inhalt] of knoepfe)
-    knopf(id).addEventListener("click", () => kopieren(inhalt(modell.ansicht())));
+  for (const [id, inhalt] of knoepfe) knopf(id).addEventListener("click", () => kopieren(inhalt()));
 }

@@ -72,14 +72,29 @@ export interface Ansicht {
   kannRueckgaengig: boolean;
   rechenlaeufe: number;
   fehlerOrt: EingabeOrt | null;
-  blattFehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
-  eingabenGeaendert: boolean; // inputs differ from those of the last calculation
   rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
 }
 
 export interface Rechenweg {
   rechenweg: RechenwegDaten;
   leitungsbild: Leitungsbild;
+}
+
+// What the printed sheet and "Alles kopieren" show, as the form model puts it.
+export interface Blatt {
+  titel: string; // the file's name, or "Neue Berechnung"
+  veraltet: string; // the note when the inputs changed after the calculation; empty when not
+  fehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
+  eingaben: [string, string][]; // label and value, as the controls show them
+  eingabetabelle: string[][]; // the shown rows of the input grid, header first
+  bericht: { text: string; warnung: boolean }[];
+  ausgabetabelle: string[][]; // the shown rows of the output grid; empty when the sheet leaves it out
+  rechenweg: RechenwegDaten;
+}
+
+export interface Hilfe {
+  name: string; // the control's id
+  text: string;
 }
 
 export interface Einfuegen {
@@ -130,6 +145,7 @@ export interface Strangwerk {
   eingabenUebernehmen(eingaben: StrangEingaben): void; // opens and calculates them; they belong to no file
   gespeichert(): void; // the inputs count as saved
   geaendert(): boolean; // a file was opened or saved and the inputs differ from it
+  blatt(dateiname: string, stromArt: string, verlegungsArt: string): Blatt; // the texts the two lists show
   delete(): void;
 }
 
@@ -137,6 +153,7 @@ export interface StrangwerkModul {
   Strangwerk: {
     new (): Strangwerk;
     zahlZeichenFiltern(text: string): string;
+    hilfeTexte(): Hilfe[]; // every input control's help, in the window's order
   };
 }
 

@@ -1,5 +1,7 @@
 // Copy: the clipboard's text and HTML, as the desktop's "Bearbeiten" entries
 // put them there.
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import type { Page } from "@playwright/test";
 import { expect, test } from "./seite.js";
 
@@ -50,4 +52,18 @@ test("everything before any calculation: the note, no output table", async ({ se
   const alles = await zwischenablage(seite);
   expect(alles.text).not.toContain("Ausgabetabelle");
   expect(alles.html).toContain('<p style="color:#c00000"><b>Noch nicht berechnet.</b></p>');
+});
+
+test("everything after opening a file is headed with the file's name, as the printed sheet is", async ({ seite }) => {
+  const name = "aufgabe_1.strang";
+  const buffer = readFileSync(path.resolve(import.meta.dirname, "../../tests/datei/dateien", name));
+  await seite.locator("#Datei-Oeffnen").setInputFiles({ name, mimeType: "application/json", buffer });
+  await expect(seite.locator("#Datei-Status")).toHaveText(`Geöffnet: ${name}`);
+  await seite.locator("#Kopieren-Alles").click();
+  await expect.poll(async () => (await zwischenablage(seite)).text).toContain("Ausgabetabelle");
+  const alles = await zwischenablage(seite);
+  expect(alles.text.split("\n")[0]).toMatch(/^aufgabe_1\.strang, \d\d\.\d\d\.\d{4}$/);
+  expect(alles.html).toContain("<h2>aufgabe_1.strang, ");
+  await seite.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  await expect(seite.locator("#Blatt .titel")).toHaveText(name);
 });

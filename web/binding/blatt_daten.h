@@ -1,0 +1,15 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "formular/berechnungsblatt.h"
+
+// The form model's sheet record as the page's plain object:
+//   {titel, veraltet, fehler, eingaben: [[label, value]], eingabetabelle:
+//    [[cell]], bericht: [{text, warnung}], ausgabetabelle: [[cell]] (empty
+//    for none), rechenweg: as RechenwegObjekt}
+emscripten::val BlattObjekt(const TBerechnungsblatt& Blatt);
+
+// The model's help on every input control as [{name, text}], in the
+// window's order of controls.
+emscripten::val HilfeObjekt();
