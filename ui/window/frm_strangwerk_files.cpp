@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUndoStack>
 
 #include "ui/blatt/berechnungsblatt.h"
 #include "ui/files/file_handling.h"
@@ -54,7 +53,6 @@ void TFrm_Strangwerk::Neu() {
   FreshControls->wiederherstellen();
   Anzeigend = Vorher;
   Formular->Neu();
-  StringGrid1->undoStack()->clear();
   anzeigen();
   emit zurueckgesetzt();
   emit angezeigt();
