@@ -61,7 +61,8 @@ void FileHandling::dateiMerken(const QString& Pfad) {
 }
 
 bool FileHandling::verlustErlaubt() {
-  if (Pfad_.isEmpty() || !geaendert()) return true;
+  // The form answers: never for inputs that belong to no file.
+  if (!geaendert()) return true;
   QMessageBox Frage(QMessageBox::Warning, Fenster_.windowTitle().remove(QStringLiteral("[*]")),
                     text(VerlustFrage(dateiname().toStdString())), QMessageBox::NoButton, &Fenster_);
   Frage.setObjectName("FrageSpeichern");

@@ -55,7 +55,8 @@ async function herunterladen(modell: Modell): Promise<void> {
 // The desktop's question before inputs that came from or went to a file
 // would be lost; true: go on.
 function verlustErlaubt(modell: Modell): Promise<boolean> {
-  if (dateiname === "" || !modell.lesen((f) => f.geaendert())) return Promise.resolve(true);
+  // The form answers: never for inputs that belong to no file.
+  if (!modell.lesen((f) => f.geaendert())) return Promise.resolve(true);
   textSetzen(element("Datei-Frage-Text", HTMLElement), modell.lesen((f) => f.verlustFrage(dateiname)));
   textSetzen(element("Datei-Frage-Zusatz", HTMLElement), modell.lesen((f) => f.verlustFrageZusatz()));
   frage.returnValue = "Abbrechen";
