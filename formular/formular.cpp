@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int TemperaturMin = 10;
-constexpr int TemperaturMax = 60;
-
 bool ImBereich(int Wert, int Von, int Bis) { return Wert >= Von && Wert <= Bis; }
 
 // The calculation's output operations on the form's report, output grid and
@@ -106,8 +103,8 @@ void TFormular::EingabezelleSetzen(int Spalte, int Zeile, const std::string& Tex
   if (Zelle == Text) return;
   Zelle = Text;
   if (Spalte == 0 || Zeile == 0) return;  // labels and headers are no input
-  // An undo must never overwrite what was typed or loaded after the paste.
-  S_.Einfuegungen.clear();
+  // An undo must never overwrite what was typed or loaded after the step.
+  S_.Schritte.clear();
   if (Zeile < S_.Eingabezeilen) Geaendert();
 }
 
@@ -198,6 +195,10 @@ void TFormular::TemperaturAendern(int Position) {
   Behandelt([this] { TemperaturUpDownClick(); });
 }
 
+void TFormular::TemperaturSchritt(int Richtung) {
+  TemperaturAendern(S_.TemperaturPosition + (Richtung > 0 ? TemperaturStufe : -TemperaturStufe));
+}
+
 void TFormular::ZelleEingeben(int Spalte, int Zeile, const std::string& Text) {
   EingabezelleSetzen(Spalte, Zeile, Text);
 }
@@ -234,6 +235,8 @@ void TFormular::EingabenOeffnen(const TStrangEingaben& Eingaben) {
 std::string TFormular::BlattFehler() const {
   return S_.LetzteBerechnung ? S_.LetzterFehler : "Noch nicht berechnet.";
 }
+
+bool TFormular::SeitDemSpeichernGeaendert() const { return Gespeichert_ && *Gespeichert_ != Eingaben(); }
 
 bool TFormular::EingabenGeaendert() const {
   return S_.LetzteBerechnung && *S_.LetzteBerechnung != Eingaben();

@@ -29,8 +29,9 @@
 //   GleichzeitigkeitVerlassen                 the exit check; only the face calls it,
 //                                             when the focus leaves the field
 //   TemperaturAendern                         the arrows' handler when the position changes
+//   TemperaturSchritt                         an arrow's step, then as TemperaturAendern
 //   Berechnen, AllesLoeschen1, AllesLoeschen2, Aufgabe(0..13), Neu, EingabenOeffnen,
-//   BlockEinfuegen, EinfuegenRueckgaengig
+//   BlockEinfuegen, Rueckgaengig
 //
 // Errors: where a handler ends with an error, the form calls Meldungen.Melden
 // with the message as the box shows it, at the moment the desktop shows its
@@ -60,12 +61,21 @@ struct TEinfuegen {
   std::string Fehler;   // why the whole text was refused (German); then nothing changed
 };
 
+// The note a face shows after a paste: the refusal, else how many values
+// were dropped; empty when all found a cell.
+//   {6, 3, ""} -> "3 Werte passten nicht in die Tabelle und wurden verworfen."
+std::string EinfuegenMeldung(const TEinfuegen& Ergebnis);
+
 class TFormular {
  public:
   static constexpr int Lastzeilen = 6;  // load rows of the input grid
   static constexpr int Eingabespalten = 4;
   static constexpr int Ausgabespalten = 5;
   static constexpr int Aufgaben = 14;
+  // The temperature arrows' range and step, in °C.
+  static constexpr int TemperaturMin = 10;
+  static constexpr int TemperaturMax = 60;
+  static constexpr int TemperaturStufe = 5;
 
   // The window as freshly created, FormCreate included.
   explicit TFormular(TMeldungen& Meldungen);
@@ -119,6 +129,9 @@ class TFormular {
   // The inputs last saved or opened, for the question before they are lost.
   const std::optional<TStrangEingaben>& Gespeichert() const { return Gespeichert_; }
   void GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) { Gespeichert_ = Eingaben; }
+  // The inputs differ from those last saved or opened; false when they
+  // belong to no file.
+  bool SeitDemSpeichernGeaendert() const;
 
   // ---- The user's actions
   void AnzahlLeitungenWaehlen(int Index);
@@ -132,6 +145,9 @@ class TFormular {
   void GleichzeitigkeitVerlassen();
   // The arrows moved the position to Position (kept in 10..60).
   void TemperaturAendern(int Position);
+  // One arrow click: Richtung > 0 up, else down, by one step within the range;
+  // at the range's end nothing happens.
+  void TemperaturSchritt(int Richtung);
   // A data cell of StringGrid1 (columns 1..3, rows 1..6).
   void ZelleEingeben(int Spalte, int Zeile, const std::string& Text);
   void Berechnen();
@@ -150,9 +166,11 @@ class TFormular {
   // (Spalte, Zeile) to the right and down, columns 1..3, as one undoable
   // step; a decimal point becomes a comma. The text is checked whole first.
   TEinfuegen BlockEinfuegen(int Spalte, int Zeile, const std::string& Text);
-  // Takes back the last paste; any other change of a data cell forgets them.
-  bool EinfuegenRueckgaengig();
-  bool KannRueckgaengig() const { return !S_.Einfuegungen.empty(); }
+  // Takes back the last undoable step (a paste); false when there is none.
+  // A change of a data cell that is no such step forgets them all, so an
+  // undo never overwrites what was typed or loaded after the step.
+  bool Rueckgaengig();
+  bool KannRueckgaengig() const { return !S_.Schritte.empty(); }
 
   // The key filter of StringGrid1 and the simultaneity field: "." becomes
   // ",", codes 65..122 ('A'..'z') are discarded (0), all else passes.
@@ -164,6 +182,11 @@ class TFormular {
   struct TZellAenderung {
     int Spalte, Zeile;
     std::string Vorher, Nachher;
+  };
+  // One undoable step, as a record of what it changed and what an undo puts
+  // back; it knows nothing of the action that made it.
+  struct TSchritt {
+    std::vector<TZellAenderung> Zellen;  // data cells of StringGrid1
   };
 
   // The ten handlers.
@@ -186,6 +209,9 @@ class TFormular {
   void TemperaturSetzen(int Temperatur);
   void EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen);
   void EingabezelleSetzen(int Spalte, int Zeile, const std::string& Text);
+  // Writes a step's cells (their texts after it, or before it for the undo)
+  // without forgetting the steps.
+  void SchrittSchreiben(const TSchritt& Schritt, bool Zurueck);
 
   // Runs one handler; an error that ends it goes to the face here.
   template <class Handler>
@@ -218,7 +244,7 @@ class TFormular {
     std::optional<TEingabeOrt> FehlerOrt;
     std::optional<TStrangEingaben> LetzteBerechnung;
     std::string LetzterFehler;
-    std::vector<std::vector<TZellAenderung>> Einfuegungen;
+    std::vector<TSchritt> Schritte;  // the undoable steps, the last on top
   };
 
   TMeldungen& Meldungen_;

@@ -1,9 +1,12 @@
 // The fourteen example tasks and the other actions that write many inputs
-// at once: opening a file's inputs, pasting a block and taking it back.
+// at once: opening a file's inputs, pasting a block and taking back a step.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "formular/beispiel_aufgaben.h"
 #include "formular/eingefuegter_block.h"
@@ -86,22 +89,31 @@ TEinfuegen TFormular::BlockEinfuegen(int Spalte, int Zeile, const std::string& T
   }
   Ergebnis.Verworfen = Block.Verworfen;
   if (Aenderungen.empty()) return Ergebnis;
-  // The paste's own writes keep the earlier pastes, which any other write forgets.
-  std::vector<std::vector<TZellAenderung>> Frueher = std::move(S_.Einfuegungen);
-  for (const TZellAenderung& Aenderung : Aenderungen)
-    EingabezelleSetzen(Aenderung.Spalte, Aenderung.Zeile, Aenderung.Nachher);
-  S_.Einfuegungen = std::move(Frueher);
-  S_.Einfuegungen.push_back(std::move(Aenderungen));
+  TSchritt Schritt{std::move(Aenderungen)};
+  SchrittSchreiben(Schritt, false);
+  S_.Schritte.push_back(std::move(Schritt));
   return Ergebnis;
 }
 
-bool TFormular::EinfuegenRueckgaengig() {
-  if (S_.Einfuegungen.empty()) return false;
-  std::vector<TZellAenderung> Aenderungen = std::move(S_.Einfuegungen.back());
-  S_.Einfuegungen.pop_back();
-  std::vector<std::vector<TZellAenderung>> Frueher = std::move(S_.Einfuegungen);
-  for (const TZellAenderung& Aenderung : Aenderungen)
-    EingabezelleSetzen(Aenderung.Spalte, Aenderung.Zeile, Aenderung.Vorher);
-  S_.Einfuegungen = std::move(Frueher);
+std::string EinfuegenMeldung(const TEinfuegen& Ergebnis) {
+  if (!Ergebnis.Fehler.empty()) return Ergebnis.Fehler;
+  if (Ergebnis.Verworfen <= 0) return {};
+  if (Ergebnis.Verworfen == 1) return "1 Wert passte nicht in die Tabelle und wurde verworfen.";
+  return std::to_string(Ergebnis.Verworfen) + " Werte passten nicht in die Tabelle und wurden verworfen.";
+}
+
+void TFormular::SchrittSchreiben(const TSchritt& Schritt, bool Zurueck) {
+  // The step's own writes keep the steps, which any other write forgets.
+  std::vector<TSchritt> Schritte = std::move(S_.Schritte);
+  for (const TZellAenderung& Aenderung : Schritt.Zellen)
+    EingabezelleSetzen(Aenderung.Spalte, Aenderung.Zeile, Zurueck ? Aenderung.Vorher : Aenderung.Nachher);
+  S_.Schritte = std::move(Schritte);
+}
+
+bool TFormular::Rueckgaengig() {
+  if (S_.Schritte.empty()) return false;
+  const TSchritt Schritt = std::move(S_.Schritte.back());
+  S_.Schritte.pop_back();
+  SchrittSchreiben(Schritt, true);
   return true;
 }

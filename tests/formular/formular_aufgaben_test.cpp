@@ -240,12 +240,12 @@ TEST_F(Einfuegen, UndoTakesBackEachPasteInTurn) {
   form.ZelleEingeben(1, 1, "alt");
   form.BlockEinfuegen(1, 1, "1\t2");
   form.BlockEinfuegen(1, 2, "3");
-  EXPECT_TRUE(form.EinfuegenRueckgaengig());
+  EXPECT_TRUE(form.Rueckgaengig());
   EXPECT_EQ(zeile(2), "||");
   EXPECT_EQ(zeile(1), "1|2|");
-  EXPECT_TRUE(form.EinfuegenRueckgaengig());
+  EXPECT_TRUE(form.Rueckgaengig());
   EXPECT_EQ(zeile(1), "alt||");
-  EXPECT_FALSE(form.EinfuegenRueckgaengig());
+  EXPECT_FALSE(form.Rueckgaengig());
 }
 
 TEST_F(Einfuegen, AnyOtherChangeOfADataCellForgetsThePastes) {
@@ -257,6 +257,26 @@ TEST_F(Einfuegen, AnyOtherChangeOfADataCellForgetsThePastes) {
   EXPECT_TRUE(form.KannRueckgaengig());
   form.AllesLoeschen1();
   EXPECT_FALSE(form.KannRueckgaengig());
+}
+
+TEST(EinfuegenMeldung, NamesTheRefusalOrTheDroppedValues) {
+  EXPECT_EQ(EinfuegenMeldung({6, 0, ""}), "");
+  EXPECT_EQ(EinfuegenMeldung({6, 1, ""}), "1 Wert passte nicht in die Tabelle und wurde verworfen.");
+  EXPECT_EQ(EinfuegenMeldung({6, 3, ""}), "3 Werte passten nicht in die Tabelle und wurden verworfen.");
+  EXPECT_EQ(EinfuegenMeldung({0, 0, "Zu lang."}), "Zu lang.");
+}
+
+TEST(Gespeichert, ChangedOnlyAgainstTheInputsOfAFile) {
+  TMeldungsSammler m;
+  TFormular form(m);
+  form.ZelleEingeben(1, 1, "4");
+  EXPECT_FALSE(form.SeitDemSpeichernGeaendert());  // no file: nothing to lose
+  form.GespeichertSetzen(form.Eingaben());
+  EXPECT_FALSE(form.SeitDemSpeichernGeaendert());
+  form.ZelleEingeben(1, 5, "x");  // a hidden row is saved too
+  EXPECT_TRUE(form.SeitDemSpeichernGeaendert());
+  form.ZelleEingeben(1, 5, "");
+  EXPECT_FALSE(form.SeitDemSpeichernGeaendert());
 }
 
 }  // namespace

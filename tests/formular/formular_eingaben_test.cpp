@@ -219,6 +219,18 @@ TEST_F(Form, TemperatureStaysWithinItsLimitsAndUnchangedRunsNoHandler) {
   EXPECT_EQ(form.TemperaturUpDown(), 10);
 }
 
+TEST_F(Form, AnArrowStepsByFiveAndStopsAtTheEnds) {
+  form.TemperaturSchritt(1);
+  EXPECT_EQ(form.TemperaturUpDown(), 30);
+  EXPECT_EQ(form.TempFaktor_txt(), "0,94");
+  for (int i = 0; i < 6; ++i) form.TemperaturSchritt(1);
+  EXPECT_EQ(form.TemperaturUpDown(), 60);
+  for (int i = 0; i < 11; ++i) form.TemperaturSchritt(-1);
+  EXPECT_EQ(form.TemperaturUpDown(), 10);
+  EXPECT_EQ(form.Temperatur_txt(), "10");
+  EXPECT_EQ(form.TempFaktor_txt(), "1,15");
+}
+
 struct Gleichzeitigkeitsfall {
   const char* name;
   const char* getippt;

@@ -93,7 +93,7 @@ std::string Handeln(TFormular& F, Zufall& Z) {
         F.Neu();
         return "Neu";
       }
-      F.EinfuegenRueckgaengig();
+      F.Rueckgaengig();
       return "EinfuegenRueckgaengig";
     default: {
       const int Spalte = 1 + Z.Bis(3);

@@ -2,12 +2,15 @@
 // modified marker, the question before changed inputs are lost, and failures
 // that leave the window as it was.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUndoStack>
+#include <QTimer>
 
 #include "formular/beispiel_aufgaben.h"
 #include "ui/blatt/berechnungsblatt.h"
@@ -48,8 +51,8 @@ QStringList describe(TFrm_Strangwerk& window) {
   for (auto* grid : area->findChildren<StringGrid*>()) {
     state << grid->objectName() + " rows=" + QString::number(grid->rowCount());
     for (int row = 0; row <= 6; ++row) state << grid->objectName() + ": " + cellsOf(grid, row).join("|");
-    state << grid->objectName() + " undo=" + QString::number(grid->undoStack()->count());
   }
+  state << QString("undo=%1").arg(window.formular().KannRueckgaengig());
   for (auto* list : area->findChildren<QListWidget*>())
     state << list->objectName() + ": " + linesOf(list).join("|");
   for (auto* notebook : area->findChildren<QTabWidget*>())
@@ -163,7 +166,8 @@ class DateiFensterTest : public QObject {
     fixture.control<RadioGroup>("AnzahlLeitungenRadio")->setItemIndex(5);
     auto* grid = fixture.control<StringGrid>("StringGrid1");
     grid->setCurrentIndex(grid->model()->index(5, 0));
-    QCOMPARE(grid->pasteBlock("1\t2\t3"), 0);
+    grid->pasteBlock("1\t2\t3");
+    QVERIFY(window.formular().KannRueckgaengig());
     QVERIFY(window.fileHandling().speichernNach(directory.filePath("neu.strang")));
     // A cell editor left open with a typed text.
     grid->setFocus();
@@ -204,6 +208,22 @@ class DateiFensterTest : public QObject {
     QVERIFY(!window.isWindowModified());
     QVERIFY(window.close());
     QCOMPARE(fixture.takeBoxes(), QStringList{});
+  }
+
+  // "Speichern unter…" without a file proposes the name the page downloads.
+  void saveAsProposesLeitungStrang() {
+    QString proposed;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog != nullptr && dialog->isVisible()) {
+          proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+          dialog->reject();
+        }
+    });
+    watch.start(20);
+    QVERIFY(!fixture.window().fileHandling().speichernUnter());
+    QCOMPARE(proposed, "Leitung.strang");
   }
 
   void modifiedMarkerFollowsTheInputs() {

@@ -2,6 +2,7 @@
 // the grids and the report list, Ctrl+V of a block into the input grid and
 // Ctrl+Z, all through the real clipboard and real key events.
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -10,8 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -83,7 +84,7 @@ class KopierenTest : public QObject {
     StringGrid* grid = inputGrid();
     grid->setCell(3, 3, "alt");
     grid->setCell(1, 4, "versteckt");  // row 4 is hidden with three lines
-    QSignalSpy pasted(grid, &StringGrid::blockPasted);
+    QSignalSpy pasted(grid, &StringGrid::pasteRequested);
     setCurrent(grid, 2, 1);
     QGuiApplication::clipboard()->setText("12.5\t1\t9\r\n8\t0.8\r\n6;7\t\r\n5\t5\r\n");
     pressKey(Qt::Key_V, Qt::ControlModifier);
@@ -92,16 +93,18 @@ class KopierenTest : public QObject {
     QCOMPARE(cellsOf(grid, 2, 1), (QStringList{"", "8", "0,8"}));
     QCOMPARE(cellsOf(grid, 3, 1), (QStringList{"", "6;7", ""}));
     QCOMPARE(grid->cell(1, 4), "versteckt");
-    // "9" beyond the last column and the two values of the fourth row.
+    // The grid asks the form to paste at the current cell.
     QCOMPARE(pasted.size(), 1);
-    QCOMPARE(pasted[0][0].toInt(), 6);
-    QCOMPARE(pasted[0][1].toInt(), 3);
-    QCOMPARE(EinfuegenMeldung(3), "3 Werte passten nicht in die Tabelle und wurden verworfen.");
+    QCOMPARE(pasted[0][0].toInt(), 2);
+    QCOMPARE(pasted[0][1].toInt(), 1);
+    // "9" beyond the last column and the two values of the fourth row.
+    QCOMPARE(statusMessage(), "3 Werte passten nicht in die Tabelle und wurden verworfen.");
+    QCOMPARE(undo(), "ja");
 
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     for (int row = 1; row <= 2; ++row) QCOMPARE(cellsOf(grid, row, 1), (QStringList{"", "", ""}));
     QCOMPARE(cellsOf(grid, 3, 1), (QStringList{"", "", "alt"}));
-    QVERIFY(!grid->undoStack()->canUndo());
+    QCOMPARE(undo(), "nein");
     QVERIFY(fixture.errors().take().isEmpty());
   }
 
@@ -110,25 +113,25 @@ class KopierenTest : public QObject {
     setCurrent(grid, 1, 1);
     QGuiApplication::clipboard()->setText("1\t2\t3\n");
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(grid->undoStack()->canUndo());
+    QCOMPARE(undo(), "ja");
+    QCOMPARE(statusMessage(), "");  // every value found a cell
     setCurrent(grid, 1, 2);
     typeText("7");
     pressKey(Qt::Key_Return);
     QCOMPARE(grid->cell(1, 2), "7");
-    QVERIFY(!grid->undoStack()->canUndo());
+    QCOMPARE(undo(), "nein");
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cellsOf(grid, 1, 1), (QStringList{"1", "2", "3"}));
   }
 
   void refusedTextChangesNothing() {
     StringGrid* grid = inputGrid();
-    QSignalSpy refused(grid, &StringGrid::pasteRefused);
     setCurrent(grid, 1, 1);
     QGuiApplication::clipboard()->setText("1\t\"2\n3");
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(refused.size(), 1);
+    QVERIFY(statusMessage().contains("Anführungszeichen"));
     QCOMPARE(cellsOf(grid, 1, 1), (QStringList{"", "", ""}));
-    QVERIFY(!grid->undoStack()->canUndo());
+    QCOMPARE(undo(), "nein");
   }
 
   void openEditorTakesThePasteAsQtDoes() {
@@ -140,7 +143,7 @@ class KopierenTest : public QObject {
     pressKey(Qt::Key_V, Qt::ControlModifier);
     QVERIFY(grid->cell(1, 1).startsWith("42"));
     QCOMPARE(grid->cell(2, 1), "");
-    QVERIFY(!grid->undoStack()->canUndo());
+    QCOMPARE(undo(), "nein");
   }
 
   void ctrlCCopiesTheSelectedRangeOfAGrid() {
@@ -198,6 +201,16 @@ class KopierenTest : public QObject {
   }
 
  private:
+  QString statusMessage() { return fixture.window().statusBar()->currentMessage(); }
+
+  // Whether the form can take a step back, and the menu entry "Rückgängig"
+  // offers it: "ja", "nein", or "uneinig" when the two differ.
+  QString undo() {
+    const bool menu = fixture.window().menus().Rueckgaengig->isEnabled();
+    if (menu != fixture.window().formular().KannRueckgaengig()) return "uneinig";
+    return menu ? "ja" : "nein";
+  }
+
   StringGrid* inputGrid() {
     auto* grid = fixture.control<StringGrid>("StringGrid1");
     grid->setFocus();

@@ -163,9 +163,3 @@ void AusgabetabelleKopieren(const StringGrid& Gitter) { Setzen(TabelleAlsMime(Gi
 void AllesKopieren(const TBerechnungsblattInhalt& Inhalt) { Setzen(AllesAlsMime(Inhalt)); }
 
 void ListenKopierenEinrichten(QListWidget& Liste) { Liste.installEventFilter(new ListenKopierer(Liste)); }
-
-QString EinfuegenMeldung(int Verworfen) {
-  if (Verworfen <= 0) return {};
-  if (Verworfen == 1) return QStringLiteral("1 Wert passte nicht in die Tabelle und wurde verworfen.");
-  return QStringLiteral("%1 Werte passten nicht in die Tabelle und wurden verworfen.").arg(Verworfen);
-}

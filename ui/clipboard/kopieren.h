@@ -36,7 +36,3 @@ void AllesKopieren(const TBerechnungsblattInhalt& Inhalt);
 // Ctrl+C in the list copies its selected line, or all lines when none is
 // selected. Installs a small event filter owned by the list.
 void ListenKopierenEinrichten(QListWidget& Liste);
-
-// The status bar text after a block paste into a grid; empty when every
-// value found a cell.
-QString EinfuegenMeldung(int Verworfen);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "formular/datei_texte.h"
 #include "ui/files/io/strang_datei_io.h"
 #include "ui/toolkit/error_reporter.h"
 #include "ui/window/frm_strangwerk.h"
@@ -21,6 +22,8 @@ namespace {
 
 const QString Dateifilter = QStringLiteral("Strangwerk-Dateien (*.strang)");
 const QString Endung = QStringLiteral(".strang");
+
+QString text(const std::string& Text) { return QString::fromStdString(Text); }
 
 }  // namespace
 
@@ -35,10 +38,7 @@ FileHandling::FileHandling(TFrm_Strangwerk& Fenster, QMenu& ZuletztMenue)
   connect(qApp, &QApplication::focusChanged, this, &FileHandling::pruefen);
 }
 
-bool FileHandling::geaendert() const {
-  const std::optional<TStrangEingaben>& Gespeichert = Fenster_.formular().Gespeichert();
-  return Gespeichert && *Gespeichert != Fenster_.eingaben();
-}
+bool FileHandling::geaendert() const { return Fenster_.formular().SeitDemSpeichernGeaendert(); }
 
 QString FileHandling::dateiname() const { return Pfad_.isEmpty() ? QString() : QFileInfo(Pfad_).fileName(); }
 
@@ -61,12 +61,12 @@ void FileHandling::dateiMerken(const QString& Pfad) {
 }
 
 bool FileHandling::verlustErlaubt() {
-  if (Pfad_.isEmpty() || !geaendert()) return true;
+  // The form answers: never for inputs that belong to no file.
+  if (!geaendert()) return true;
   QMessageBox Frage(QMessageBox::Warning, Fenster_.windowTitle().remove(QStringLiteral("[*]")),
-                    QStringLiteral("Die Eingaben wurden gegenüber „%1“ geändert.").arg(dateiname()),
-                    QMessageBox::NoButton, &Fenster_);
+                    text(VerlustFrage(dateiname().toStdString())), QMessageBox::NoButton, &Fenster_);
   Frage.setObjectName("FrageSpeichern");
-  Frage.setInformativeText(QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+  Frage.setInformativeText(text(VerlustFrageZusatz));
   QPushButton* Speichern = Frage.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
   QPushButton* Verwerfen = Frage.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
   QPushButton* Abbrechen = Frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -120,15 +120,15 @@ bool FileHandling::laden(const QString& Pfad) {
   }
   Fenster_.eingabenOeffnen(std::get<TStrangEingaben>(Ergebnis));
   dateiMerken(Pfad);
-  emit meldung(QStringLiteral("Geöffnet: %1").arg(dateiname()));
+  emit meldung(text(GeoeffnetMeldung(dateiname().toStdString())));
   return true;
 }
 
 bool FileHandling::speichern() { return Pfad_.isEmpty() ? speichernUnter() : speichernNach(Pfad_); }
 
 bool FileHandling::speichernUnter() {
-  const QString Vorschlag = Pfad_.isEmpty() ? ordner() + QStringLiteral("/Berechnung") + Endung
-                                            : QFileInfo(Pfad_).absoluteFilePath();
+  const QString Vorschlag =
+      Pfad_.isEmpty() ? ordner() + u'/' + text(DateiVorgabename) : QFileInfo(Pfad_).absoluteFilePath();
   QString Pfad =
       QFileDialog::getSaveFileName(&Fenster_, QStringLiteral("Speichern unter"), Vorschlag, Dateifilter);
   if (Pfad.isEmpty()) return false;
@@ -143,7 +143,7 @@ bool FileHandling::speichernNach(const QString& Pfad) {
     return false;
   }
   dateiMerken(Pfad);
-  emit meldung(QStringLiteral("Gespeichert: %1").arg(dateiname()));
+  emit meldung(text(GespeichertMeldung(dateiname().toStdString())));
   return true;
 }
 

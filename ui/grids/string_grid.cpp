@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QUndoStack>
 
 namespace {
 
@@ -55,8 +54,7 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
       model_(new StringGridModel(columnCount, rowCount, this)),
       typed_(new TypedCharacterFilter(this)),
       delegate_(new StringGridDelegate(model_, typed_, this)),
-      columnWidths_(model_->gridColumns(), DefaultColumnWidth),
-      undoStack_(new QUndoStack(this)) {
+      columnWidths_(model_->gridColumns(), DefaultColumnWidth) {
   // The headers before the model: the view's default headers go while
   // still unwired, and the model is wired to the final headers only once.
   setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
@@ -76,7 +74,6 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
   setDefaultRowHeight(rowHeight_);
   applyColumnWidths();
   setCurrentIndex(model_->index(0, 0));
-  connect(model_, &StringGridModel::cellTextChanged, this, &StringGrid::forgetPastesOnOtherChange);
 }
 
 StringGrid::~StringGrid() = default;

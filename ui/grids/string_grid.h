@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QUndoStack;
 class StringGridModel;
 class StringGridDelegate;
 class TypedCharacterFilter;
@@ -79,27 +78,21 @@ class StringGrid : public QTableView {
   // Ctrl+C copies the selected data cells as tab-separated text.
   void copySelection() const;
 
-  // Lets Ctrl+V with no editor open paste a block of text (tab- or
-  // semicolon-separated rows, as a spreadsheet copies them) into the data
-  // columns firstColumn..lastColumn. Off until called.
+  // Lets Ctrl+V and Ctrl+Z with no editor open ask for a block paste and its
+  // undo, from the data columns firstColumn..lastColumn on. Off until called.
+  // What a paste writes and what an undo takes back is the owner's: the
+  // grid only asks.
   void setPasteColumns(int firstColumn, int lastColumn);
-  // Fills the shown cells from the current cell to the right and down as one
-  // undoable step; a decimal point becomes a comma. Values beyond the shown
-  // rows or the paste columns are dropped. The text is checked whole first:
-  // a refused text changes nothing. Returns the number of dropped values, or
-  // -1 when the text was refused.
-  int pasteBlock(const QString& text);
-  // The block pastes, for "Rückgängig" (Ctrl+Z in the grid with no editor
-  // open). Any other change to a data cell clears it, so an undo never
-  // overwrites what was typed or loaded after the paste.
-  QUndoStack* undoStack() const;
+  // Asks for text to be pasted as a block from the current cell (moved right
+  // to the first paste column), as Ctrl+V does.
+  void pasteBlock(const QString& text);
 
  signals:
-  // After each block paste: taken cells were written (or already held the
-  // text), dropped values found no cell (empty cells are not counted).
-  void blockPasted(int taken, int dropped);
-  // A pasted text was refused as a whole; message says why, in German.
-  void pasteRefused(const QString& message);
+  // Ctrl+V: the clipboard's text, to be pasted as a block to the right and
+  // down from data cell (column, row).
+  void pasteRequested(int column, int row, const QString& text);
+  // Ctrl+Z: the last paste is to be taken back.
+  void undoRequested();
 
  protected:
   bool event(QEvent* event) override;
@@ -110,14 +103,9 @@ class StringGrid : public QTableView {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  friend class StringGridPasteCommand;
-  struct CellChange;
-
   // Ctrl+C, and with block paste Ctrl+V and Ctrl+Z, with no editor open.
   bool isClipboardKey(const QKeyEvent& event) const;
   bool handleClipboardKey(const QKeyEvent& event);
-  void writePastedCell(int column, int row, const QString& text);
-  void forgetPastesOnOtherChange(int column, int row);
   // Opens the current cell's editor with text in place of the cell's text.
   void openEditorWith(const QString& text);
   // Moves the current cell to the next / previous data cell, row by row,
@@ -133,6 +121,4 @@ class StringGrid : public QTableView {
   int rowHeight_ = 24;
   int firstPasteColumn_ = 0;  // 0: no block paste
   int lastPasteColumn_ = 0;
-  QUndoStack* undoStack_;
-  bool writingPaste_ = false;
 };

@@ -164,8 +164,8 @@ void TFrm_Strangwerk::StromArt_ComboBoxClick(QObject*) {
   handeln([this] { Formular->StromArtWaehlen(StromArt_ComboBox->currentIndex()); });
 }
 
-void TFrm_Strangwerk::TemperaturUpDownClick(QObject*, UpDown::Button) {
-  handeln([this] { Formular->TemperaturAendern(TemperaturUpDown->position()); });
+void TFrm_Strangwerk::TemperaturUpDownClick(QObject*, UpDown::Button Button) {
+  handeln([Button, this] { Formular->TemperaturSchritt(Button == UpDown::Button::Up ? 1 : -1); });
 }
 
 void TFrm_Strangwerk::GleichzeitigkeitsFaktor_txtExit(QObject*) {

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QUndoStack>
 
 #include "ui/blatt/berechnungsblatt.h"
 #include "ui/blatt/blatt_aktionen.h"
@@ -58,18 +57,21 @@ void TFrm_Strangwerk::wireMenus() {
   });
   connect(Menus.Beenden, &QAction::triggered, this, &QWidget::close);
 
-  // Undo takes back block pastes into the input grid. Ctrl+Z is the grid's
-  // own key; the menu shows it without taking it from the other controls.
-  QUndoStack* Pastes = StringGrid1->undoStack();
+  // Block pastes into the input grid and their undo are the form's steps.
+  // Ctrl+Z is the grid's own key; the menu shows it without taking it from
+  // the other controls. The menu entry follows the form (anzeigen).
   Menus.Rueckgaengig->setShortcut(QKeySequence::Undo);
   Menus.Rueckgaengig->setShortcutContext(Qt::WidgetShortcut);
-  Menus.Rueckgaengig->setEnabled(Pastes->canUndo());
-  connect(Pastes, &QUndoStack::canUndoChanged, Menus.Rueckgaengig, &QAction::setEnabled);
-  connect(Menus.Rueckgaengig, &QAction::triggered, Pastes, &QUndoStack::undo);
-  connect(StringGrid1, &StringGrid::blockPasted, this, [melden](int, int Verworfen) {
-    if (const QString Text = EinfuegenMeldung(Verworfen); !Text.isEmpty()) melden(Text);
-  });
-  connect(StringGrid1, &StringGrid::pasteRefused, this, melden);
+  auto zuruecknehmen = [this] { handeln([this] { Formular->Rueckgaengig(); }); };
+  connect(Menus.Rueckgaengig, &QAction::triggered, this, zuruecknehmen);
+  connect(StringGrid1, &StringGrid::undoRequested, this, zuruecknehmen);
+  connect(StringGrid1, &StringGrid::pasteRequested, this,
+          [this, melden](int Spalte, int Zeile, const QString& Text) {
+            TEinfuegen Ergebnis;
+            handeln([&] { Ergebnis = Formular->BlockEinfuegen(Spalte, Zeile, Text.toStdString()); });
+            if (const std::string Meldung = EinfuegenMeldung(Ergebnis); !Meldung.empty())
+              melden(QString::fromStdString(Meldung));
+          });
 
   connect(Menus.BerichtKopieren, &QAction::triggered, this, [this] { BerichtKopieren(*ListBox1); });
   connect(Menus.AusgabetabelleKopieren, &QAction::triggered, this,

@@ -205,7 +205,9 @@ void TFrm_Strangwerk::createLossGroup() {
 
 void TFrm_Strangwerk::createTemperatureGroup() {
   GroupBox5 = groupBox(Beispiele, "GroupBox5", {136, 64, 177, 81}, "Umgebungstemperatur in Celsius");
-  TemperaturUpDown = place<UpDown>(GroupBox5, "TemperaturUpDown", {16, 16, 25, 33}, 10, 60, 5, 25);
+  // The form's range and step; the arrows stop at its ends.
+  TemperaturUpDown = place<UpDown>(GroupBox5, "TemperaturUpDown", {16, 16, 25, 33}, TFormular::TemperaturMin,
+                                   TFormular::TemperaturMax, TFormular::TemperaturStufe, 25);
   Temperatur_txt = readOnlyEdit(GroupBox5, "Temperatur_txt", {48, 24, 33, 21}, "25");
   Label10 = label(GroupBox5, "Label10", {88, 24, 11, 20}, "C", 16, QFont::Normal);
   Label11 = label(GroupBox5, "Label11", {16, 56, 106, 13}, "Urechnungsfaktor:", 11, QFont::Bold);

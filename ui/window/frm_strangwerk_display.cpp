@@ -4,6 +4,7 @@
 // them sees what the program changed), but while the form is shown nothing
 // is forwarded back to it, so no rule runs twice.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +79,7 @@ void TFrm_Strangwerk::anzeigen() {
   zeigen(*StringGrid2, F.Ausgabezeilen(),
          [&F](int Spalte, int Zeile) { return F.Ausgabezelle(Spalte, Zeile); });
   zeigen(*ListBox1, F.Bericht());
+  Menus.Rueckgaengig->setEnabled(F.KannRueckgaengig());
   // The worked solution of each run once, also of one that ended in an error.
   if (F.Rechenlaeufe() != GezeigteLaeufe || F.Rechenweg().empty() != Rechenweg_Seite->rechenweg().empty()) {
     GezeigteLaeufe = F.Rechenlaeufe();

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
-#include <QUndoStack>
 
 #include "ui/blatt/berechnungsblatt.h"
 #include "ui/files/file_handling.h"
@@ -49,7 +48,6 @@ void TFrm_Strangwerk::Neu() {
   FreshControls->wiederherstellen();
   Anzeigend = Vorher;
   Formular->Neu();
-  StringGrid1->undoStack()->clear();
   anzeigen();
   emit zurueckgesetzt();
   emit angezeigt();

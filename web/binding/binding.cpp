@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "formular/datei_texte.h"
 #include "formular/formular.h"
 #include "formular/meldungen.h"
 #include "web/binding/ansicht.h"
@@ -15,12 +16,6 @@
 #include "web/binding/eingaben_wert.h"
 
 namespace {
-
-std::string EinfuegenMeldung(int Verworfen) {
-  if (Verworfen <= 0) return {};
-  if (Verworfen == 1) return "1 Wert passte nicht in die Tabelle und wurde verworfen.";
-  return std::to_string(Verworfen) + " Werte passten nicht in die Tabelle und wurden verworfen.";
-}
 
 class Strangwerk {
  public:
@@ -56,10 +51,9 @@ class Strangwerk {
     Objekt.set("uebernommen", Ergebnis.Uebernommen);
     Objekt.set("verworfen", Ergebnis.Verworfen);
     Objekt.set("fehler", Ergebnis.Fehler);
-    Objekt.set("meldung", Ergebnis.Fehler.empty() ? EinfuegenMeldung(Ergebnis.Verworfen) : Ergebnis.Fehler);
+    Objekt.set("meldung", EinfuegenMeldung(Ergebnis));
     return Objekt;
   }
-  bool einfuegenRueckgaengig() { return Formular_.EinfuegenRueckgaengig(); }
 
   // The line file's inputs: what the form holds, opening inputs read from
   // a file (the form calculates them), and whether they differ from those
@@ -76,10 +70,7 @@ class Strangwerk {
     Formular_.GespeichertSetzen(std::nullopt);
   }
   void gespeichert() { Formular_.GespeichertSetzen(Formular_.Eingaben()); }
-  bool geaendert() const {
-    const std::optional<TStrangEingaben>& Gespeichert = Formular_.Gespeichert();
-    return Gespeichert && *Gespeichert != Formular_.Eingaben();
-  }
+  bool geaendert() const { return Formular_.SeitDemSpeichernGeaendert(); }
 
   static std::string zahlZeichenFiltern(const std::string& Text) {
     return TFormular::ZahlZeichenFiltern(Text);
@@ -95,6 +86,14 @@ class Strangwerk {
   // Every input control's help, for the page's titles.
   static emscripten::val hilfeTexte() { return HilfeObjekt(); }
   // ---- End of the sheet's block
+  // ---- Undo, the temperature arrows and the file session's texts
+  bool rueckgaengig() { return Formular_.Rueckgaengig(); }
+  void temperaturSchritt(int Richtung) { Formular_.TemperaturSchritt(Richtung); }
+  std::string vorgabename() const { return DateiVorgabename; }
+  std::string verlustFrage(const std::string& Name) const { return VerlustFrage(Name); }
+  std::string verlustFrageZusatz() const { return VerlustFrageZusatz; }
+  std::string geoeffnetMeldung(const std::string& Name) const { return GeoeffnetMeldung(Name); }
+  std::string gespeichertMeldung(const std::string& Name) const { return GespeichertMeldung(Name); }
 
  private:
   TMeldungsSammler Sammler_;
@@ -125,7 +124,6 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("aufgabe", &Strangwerk::aufgabe)
       .function("neu", &Strangwerk::neu)
       .function("blockEinfuegen", &Strangwerk::blockEinfuegen)
-      .function("einfuegenRueckgaengig", &Strangwerk::einfuegenRueckgaengig)
       .function("eingaben", &Strangwerk::eingaben)
       .function("eingabenOeffnen", &Strangwerk::eingabenOeffnen)
       .function("eingabenUebernehmen", &Strangwerk::eingabenUebernehmen)
@@ -134,5 +132,13 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .class_function("zahlZeichenFiltern", &Strangwerk::zahlZeichenFiltern)
       // The sheet's block
       .function("blatt", &Strangwerk::blatt)
-      .class_function("hilfeTexte", &Strangwerk::hilfeTexte);
+      .class_function("hilfeTexte", &Strangwerk::hilfeTexte)
+      // ---- Undo, the temperature arrows and the file session's texts
+      .function("rueckgaengig", &Strangwerk::rueckgaengig)
+      .function("temperaturSchritt", &Strangwerk::temperaturSchritt)
+      .function("vorgabename", &Strangwerk::vorgabename)
+      .function("verlustFrage", &Strangwerk::verlustFrage)
+      .function("verlustFrageZusatz", &Strangwerk::verlustFrageZusatz)
+      .function("geoeffnetMeldung", &Strangwerk::geoeffnetMeldung)
+      .function("gespeichertMeldung", &Strangwerk::gespeichertMeldung);
 }

@@ -6,15 +6,12 @@
 #include <variant>
 
 #include "datei/strang_datei.h"
+#include "formular/datei_texte.h"
 #include "web/binding/eingaben_wert.h"
 
 namespace {
 
 using emscripten::val;
-
-std::string NichtZuOeffnen(const std::string& Name, const std::string& Grund) {
-  return "Die Datei „" + Name + "“ lässt sich nicht öffnen. " + Grund;
-}
 
 val Ergebnis(const std::string& Meldung, const val& Eingaben) {
   val Objekt = val::object();
@@ -32,18 +29,18 @@ val DateiLesen(const std::string& Name, double Groesse, const std::string& Bytes
     // The file itself stays unread; the library's own check of a text one
     // byte too long words the refusal.
     const std::string ZuGross(StrangDateiHoechstgroesse + 1, ' ');
-    return Ergebnis(NichtZuOeffnen(Name, std::get<std::string>(StrangDateiLesen(ZuGross))), val::null());
+    return Ergebnis(DateiNichtZuOeffnen(Name, std::get<std::string>(StrangDateiLesen(ZuGross))), val::null());
   }
   const std::variant<TStrangEingaben, std::string> Gelesen = StrangDateiLesen(std::string_view(Bytes));
   if (const auto* Meldung = std::get_if<std::string>(&Gelesen))
-    return Ergebnis(NichtZuOeffnen(Name, *Meldung), val::null());
+    return Ergebnis(DateiNichtZuOeffnen(Name, *Meldung), val::null());
   return Ergebnis({}, EingabenWert(std::get<TStrangEingaben>(Gelesen)));
 }
 
 std::string DateiText(const val& Eingaben) { return StrangDateiText(EingabenAusWert(Eingaben)); }
 
 std::string DateiLesefehler(const std::string& Name, const std::string& Grund) {
-  return "Die Datei „" + Name + "“ lässt sich nicht lesen (" + Grund + ").";
+  return DateiNichtZuLesen(Name, Grund);
 }
 
 EMSCRIPTEN_BINDINGS(strangdatei) {

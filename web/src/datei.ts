@@ -11,7 +11,6 @@ import type { Modell } from "./modell.js";
 import type { StrangDateiModul } from "./strangdatei.js";
 import type { StrangEingaben } from "./strangwerk.js";
 
-const Vorgabename = "Leitung.strang";
 const Seitentitel = document.title;
 
 const wahl = eingabe("Datei-Oeffnen");
@@ -39,7 +38,7 @@ function titelSetzen(modell: Modell): void {
 }
 
 async function herunterladen(modell: Modell): Promise<void> {
-  const name = dateiname === "" ? Vorgabename : dateiname;
+  const name = dateiname === "" ? modell.lesen((f) => f.vorgabename()) : dateiname;
   const text = (await dateimodul()).text(modell.lesen((f) => f.eingaben()));
   modell.lesen((f) => f.gespeichert());
   const adresse = URL.createObjectURL(new Blob([text], { type: "application/json" }));
@@ -50,14 +49,16 @@ async function herunterladen(modell: Modell): Promise<void> {
   setTimeout(() => URL.revokeObjectURL(adresse), 60_000);
   dateiname = name;
   titelSetzen(modell);
-  textSetzen(status, `Gespeichert: ${name}`);
+  textSetzen(status, modell.lesen((f) => f.gespeichertMeldung(name)));
 }
 
 // The desktop's question before inputs that came from or went to a file
 // would be lost; true: go on.
 function verlustErlaubt(modell: Modell): Promise<boolean> {
-  if (dateiname === "" || !modell.lesen((f) => f.geaendert())) return Promise.resolve(true);
-  textSetzen(element("Datei-Frage-Text", HTMLElement), `Die Eingaben wurden gegenüber „${dateiname}“ geändert.`);
+  // The form answers: never for inputs that belong to no file.
+  if (!modell.lesen((f) => f.geaendert())) return Promise.resolve(true);
+  textSetzen(element("Datei-Frage-Text", HTMLElement), modell.lesen((f) => f.verlustFrage(dateiname)));
+  textSetzen(element("Datei-Frage-Zusatz", HTMLElement), modell.lesen((f) => f.verlustFrageZusatz()));
   frage.returnValue = "Abbrechen";
   frage.showModal();
   knopf("Datei-Frage-Speichern").focus();
@@ -111,7 +112,7 @@ async function oeffnen(modell: Modell, datei: File): Promise<void> {
   modell.handeln((f) => f.eingabenOeffnen(eingaben));
   dateiname = datei.name;
   titelSetzen(modell);
-  textSetzen(status, `Geöffnet: ${datei.name}`);
+  textSetzen(status, modell.lesen((f) => f.geoeffnetMeldung(datei.name)));
 }
 
 // "In den Rechner übernehmen": a task's inputs replace the form's, after the

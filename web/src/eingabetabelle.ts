@@ -19,7 +19,7 @@ const zelle = (spalte: number, zeile: number): HTMLInputElement => eingabe(`Stri
 const istBlock = (text: string): boolean => /[\t\r\n]/.test(text);
 
 function einfuegenRueckgaengig(modell: Modell): void {
-  modell.handeln((f) => f.einfuegenRueckgaengig());
+  modell.handeln((f) => f.rueckgaengig());
   status.textContent = "";
 }
 

@@ -132,6 +132,7 @@ export interface Strangwerk {
   gleichzeitigkeitEingeben(text: string): void;
   gleichzeitigkeitVerlassen(): void;
   temperaturAendern(position: number): void;
+  temperaturSchritt(richtung: number): void; // an arrow: > 0 up, else down, one step within the range
   zelleEingeben(spalte: number, zeile: number, text: string): void;
   berechnen(): void;
   allesLoeschen1(): void;
@@ -139,13 +140,19 @@ export interface Strangwerk {
   aufgabe(nummer: number): void;
   neu(): void;
   blockEinfuegen(spalte: number, zeile: number, text: string): Einfuegen;
-  einfuegenRueckgaengig(): boolean;
+  rueckgaengig(): boolean; // takes back the last undoable step (a paste)
   eingaben(): StrangEingaben; // what the form holds, as a line file keeps it
   eingabenOeffnen(eingaben: StrangEingaben): void; // opens and calculates them; they count as saved
   eingabenUebernehmen(eingaben: StrangEingaben): void; // opens and calculates them; they belong to no file
   gespeichert(): void; // the inputs count as saved
   geaendert(): boolean; // a file was opened or saved and the inputs differ from it
   blatt(dateiname: string, stromArt: string, verlegungsArt: string): Blatt; // the texts the two lists show
+  // The file session's texts, the desktop's.
+  vorgabename(): string; // the name of a file never saved or opened
+  verlustFrage(name: string): string;
+  verlustFrageZusatz(): string;
+  geoeffnetMeldung(name: string): string;
+  gespeichertMeldung(name: string): string;
   delete(): void;
 }
 

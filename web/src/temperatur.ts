@@ -1,10 +1,10 @@
-// The temperature arrows: a click moves the position one step of 5 °C; an
-// arrow held down repeats, one step at a time, as long as it is held.
+// The temperature arrows: a click asks the form for one step (its range and
+// step are the form's); an arrow held down repeats, one step at a time, as
+// long as it is held.
 import { eingabe, knopf, wertSetzen } from "./elemente.js";
 import type { Modell } from "./modell.js";
 import type { Ansicht } from "./strangwerk.js";
 
-const Schritt = 5;
 const ErsteWiederholung = 400; // ms until a held arrow repeats
 const Wiederholung = 100; // ms between repeats
 
@@ -13,8 +13,7 @@ const faktor = eingabe("TempFaktor_txt");
 
 function pfeilBinden(pfeil: HTMLButtonElement, richtung: 1 | -1, modell: Modell): void {
   let zeitgeber: number | undefined;
-  const schritt = (): void =>
-    modell.handeln((f) => f.temperaturAendern(modell.ansicht().TemperaturUpDown + richtung * Schritt));
+  const schritt = (): void => modell.handeln((f) => f.temperaturSchritt(richtung));
   const anhalten = (): void => {
     window.clearTimeout(zeitgeber);
     zeitgeber = undefined;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "formular/datei_texte.h"
+
 namespace {
 
 QString Ort(const QString& Pfad) { return QDir::toNativeSeparators(Pfad); }
@@ -49,11 +51,11 @@ std::variant<TStrangEingaben, QString> StrangDateiLaden(const QString& Pfad) {
   // the size is not known beforehand.
   const QByteArray Bytes = Datei.read(static_cast<qint64>(StrangDateiHoechstgroesse) + 1);
   if (Datei.error() != QFileDevice::NoError)
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht lesen (%2).").arg(Ort(Pfad), Datei.errorString());
+    return QString::fromStdString(
+        DateiNichtZuLesen(Ort(Pfad).toStdString(), Datei.errorString().toStdString()));
   std::variant<TStrangEingaben, std::string> Ergebnis =
       StrangDateiLesen(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
   if (const auto* Meldung = std::get_if<std::string>(&Ergebnis))
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen. %2")
-        .arg(Ort(Pfad), QString::fromStdString(*Meldung));
+    return QString::fromStdString(DateiNichtZuOeffnen(Ort(Pfad).toStdString(), *Meldung));
   return std::get<TStrangEingaben>(Ergebnis);
 }
