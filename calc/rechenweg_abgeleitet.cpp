@@ -29,8 +29,7 @@ void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, const TSchri
 
 void BelastbarkeitMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
                          TErgebnisAusgabe& Ausgabe) noexcept {
-  const TTabellenZeile& Zeile =
-      Belastbarkeit[static_cast<std::size_t>(TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart))];
+  const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(W.TabellenZeile)];
   const Extended Iges = W.Iges.value();
   const int Erste = ErsteTragendeSpalte(Zeile, Iges, Zustand.TempFaktor);
   for (int k = 1; k <= TabellenSpalten; ++k)
@@ -85,7 +84,7 @@ void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungs
     const Extended Bisher = Fall;
     Fall = Endlich(Fall + Anteil);
     Melden(Ausgabe, TSchrittArt::Lastspannung, k, {.Stromart = Zustand.Stromart},
-           {Bisher, Anteil, Fall, Endlich(Fall / U * Extended(100))}, U - Fall);
+           {Bisher, Anteil, Fall, Endlich(formel::VerlustProzentVon(Fall, U))}, U - Fall);
     Werte.Lastspannung.push_back(Endlich(U - Fall));
   }
 }
