@@ -10,7 +10,7 @@
 #include "app/uebung_datei.h"
 #include "strangwerk_version.h"
 #include "ui/window/app_setup.h"
-#include "datei/bericht_lauf.h"
+#include "formular/bericht_lauf.h"
 #include "ui/files/io/strang_datei_io.h"
 #include "uebung/generator.h"
 #include "uebung/wahl.h"

@@ -2,8 +2,9 @@
 #include <stdexcept>
 
 #include "calc/eingabe_ort.h"
+#include "calc/formeln.h"
 #include "calc/rechenweg.h"
-#include "calc/schritte.h"
+#include "calc/phasen.h"
 #include "zahlen/zahlwert.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
@@ -40,7 +41,7 @@ TEingabeOrt Zelle(int Spalte, int Zeile) { return {TEingabeFeld::Zelle, Spalte, 
 void ZeileLesen(int i, const TEingabeZeile& Zeile, const TBerechnungsZustand& Zustand, TLeitungsAbschnitt& A,
                 TRechenwegMelder& Melden) {
   const CheckedReal Strom = ZahlAus(Zeile.StromText, Zelle(1, i));
-  A.Strom = (Strom * konstanten::Prozent) * Zustand.Gleichzeitigkeit;
+  A.Strom = formel::LastStrom(Strom, CheckedReal(Zustand.Gleichzeitigkeit));
   A.Laenge = ZahlAus(Zeile.LaengeText, Zelle(2, i));
   A.CosPhi = ZahlAus(Zeile.CosPhiText, Zelle(3, i));
   Melden(TSchrittArt::LastStrom, i, A.Strom, {Strom, Zustand.Gleichzeitigkeit, A.Laenge, A.CosPhi});

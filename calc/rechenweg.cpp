@@ -20,11 +20,11 @@ int SummenPlatz(TSchrittArt Art) {
   }
 }
 
-TRechenSchritt Schritt(TSchrittArt Art, int Nummer, Extended Ergebnis, int Schalter = 0) {
+TRechenSchritt Schritt(TSchrittArt Art, int Nummer, Extended Ergebnis, const TSchrittAngaben& Angaben = {}) {
   TRechenSchritt S;
+  static_cast<TSchrittAngaben&>(S) = Angaben;
   S.Art = Art;
   S.Nummer = Nummer;
-  S.Schalter = Schalter;
   S.Ergebnis = Ergebnis;
   return S;
 }
@@ -131,8 +131,9 @@ void SchrittMelden(TErgebnisAusgabe& Ausgabe, const TRechenSchritt& Schritt) noe
 }
 
 void TRechenwegMelder::operator()(TSchrittArt Art, int Nummer, CheckedReal Ergebnis,
-                                  std::initializer_list<CheckedReal> Werte, int Schalter) noexcept {
-  TRechenSchritt S = Schritt(Art, Nummer, Ergebnis.value(), Schalter);
+                                  std::initializer_list<CheckedReal> Werte,
+                                  const TSchrittAngaben& Angaben) noexcept {
+  TRechenSchritt S = Schritt(Art, Nummer, Ergebnis.value(), Angaben);
   std::size_t i = 0;
   for (CheckedReal Wert : Werte)
     if (i < S.Werte.size()) S.Werte[i++] = Wert.value();
@@ -147,7 +148,7 @@ void TRechenwegMelder::Summe(TSchrittArt Art, int Nummer, CheckedReal Ergebnis,
   if (Platz >= 0) {
     const auto P = static_cast<std::size_t>(Platz);
     S.Werte[i++] = Summen_[P];
-    S.Schalter = Begonnen_[P] ? 0 : 1;
+    S.ErsterSummand = !Begonnen_[P];
     Summen_[P] = Ergebnis.value();
     Begonnen_[P] = true;
   }
@@ -160,9 +161,11 @@ void EingabenMelden(TErgebnisAusgabe& Ausgabe, const TBerechnungsZustand& Zustan
                     int Temperatur) noexcept {
   using A = TSchrittArt;
   SchrittMelden(Ausgabe, Schritt(A::Spannung, 0, Spannung.value()));
-  SchrittMelden(Ausgabe, Schritt(A::Stromart, 0, Zustand.Stromart, Zustand.Stromart));
-  SchrittMelden(Ausgabe, Schritt(A::Verlustvorgabe, 0, Zustand.VerlustProzent, Zustand.VerlustNachPv));
-  SchrittMelden(Ausgabe, Schritt(A::Verlegeart, 0, Zustand.VerlegungsArt, Zustand.VerlegungsArt));
+  SchrittMelden(Ausgabe, Schritt(A::Stromart, 0, Zustand.Stromart, {.Stromart = Zustand.Stromart}));
+  SchrittMelden(Ausgabe, Schritt(A::Verlustvorgabe, 0, Zustand.VerlustProzent,
+                                 {.VerlustNachPv = Zustand.VerlustNachPv}));
+  SchrittMelden(Ausgabe,
+                Schritt(A::Verlegeart, 0, Zustand.VerlegungsArt, {.VerlegungsArt = Zustand.VerlegungsArt}));
   TRechenSchritt T = Schritt(A::Temperatur, 0, Zustand.TempFaktor);
   T.Werte[0] = Temperatur;
   SchrittMelden(Ausgabe, T);

@@ -32,13 +32,14 @@ enum class TSchrittGruppe {
 
 // Every kind of step. Werte holds the operands in the order the formula puts
 // them in; Nummer is the load or section (1..Anzahl) or the table column
-// (1..12), 0 where none.
+// (1..12), 0 where none. The named details (TSchrittAngaben) a kind sets are
+// listed beside it.
 enum class TSchrittArt {
   // Eingaben
   Spannung,          // Ergebnis U
-  Stromart,          // Schalter Stromart
-  Verlustvorgabe,    // Schalter VerlustNachPv, Ergebnis VerlustProzent
-  Verlegeart,        // Schalter VerlegungsArt
+  Stromart,          // Stromart
+  Verlustvorgabe,    // VerlustNachPv, Ergebnis VerlustProzent
+  Verlegeart,        // VerlegungsArt
   Temperatur,        // Werte {°C}, Ergebnis TempFaktor
   Gleichzeitigkeit,  // Ergebnis Gleichzeitigkeit in %
   // Lasten
@@ -46,7 +47,7 @@ enum class TSchrittArt {
   Iw,         // Werte {Strom, CosPhi}
   SinPhi,     // Werte {CosPhi}
   Ibl,        // Werte {Strom, SinPhi}
-  // Abschnitte
+  // Abschnitte; the four sums set ErsterSummand at the far end
   SummeIw,             // Werte {sum of the sections beyond, Iw}
   MomentIw,            // Werte {moment so far, SummeIw, Laenge}
   SummeIbl,            // Werte {sum of the sections beyond, Ibl}
@@ -60,40 +61,51 @@ enum class TSchrittArt {
   CosPhiGes,  // Werte {SummeIw, Iges}
   // Verlust
   UvMax,               // Werte {U, VerlustProzent}
-  Leistung,            // Schalter Stromart, Werte {U, Strom, CosPhi}
+  Leistung,            // Stromart, Werte {U, Strom, CosPhi}
   Pges,                // Nummer Anzahl; the sum of the Leistung steps above
   PvMax,               // Werte {Pges, VerlustProzent}
-  QuerschnittVerlust,  // Schalter Stromart + 2 × VerlustNachPv, Werte {moment, UvMax or PvMax}
+  QuerschnittVerlust,  // Stromart, VerlustNachPv, Werte {moment, UvMax or PvMax}
   // Belastbarkeit
-  QuerschnittStrom,     // Schalter table row r, Werte {Iges, TempFaktor}
-  BelastbarkeitSpalte,  // derived; Nummer column k, Schalter 1 at the first column that suffices,
+  QuerschnittStrom,     // TabellenZeile, VerlegungsArt, Stromart, Werte {Iges, TempFaktor}
+  BelastbarkeitSpalte,  // derived; Nummer column k, ErsteTragende at the first column that suffices,
                         // Werte {ampacity, TempFaktor, Iges, cross-section}, Ergebnis ampacity × TempFaktor
   // Querschnitt
-  ZuVerlegen,  // Schalter 1 when the ampacity decided, Werte {QuerschnittStrom, QuerschnittVerlust}
+  ZuVerlegen,  // WegenVde when the ampacity decided, Werte {QuerschnittStrom, QuerschnittVerlust}
   // Sicherung
-  SicherungsGrenze,  // Schalter table row r, Werte {Querschnitt}
+  SicherungsGrenze,  // TabellenZeile, VerlegungsArt, Stromart, Werte {Querschnitt}
   Nennstrom,         // Werte {SicherungsGrenze, Iges}
   // Verluste
-  Uv,              // Schalter Stromart, Werte {MomentIw, Querschnitt}
-  Pv,              // Schalter Stromart, Werte {MomentIQuadrat, Querschnitt}
+  Uv,              // Stromart, Werte {MomentIw, Querschnitt}
+  Pv,              // Stromart, Werte {MomentIQuadrat, Querschnitt}
   UvProzent,       // derived; Werte {Uv, U}
-  PgesAbgeleitet,  // derived, voltage-drop mode; Schalter Stromart, Werte {U}
+  PgesAbgeleitet,  // derived, voltage-drop mode; Stromart, Werte {U}
   PvProzent,       // derived; Werte {Pv, Pges}
   // Warnungen
   WarnungBelastbarkeit,   // Werte {Iges, ampacity of 70 mm² × TempFaktor}
   WarnungUeber150,        // Werte {QuerschnittVerlust}
   WarnungSicherungKlein,  // Werte {Nennstrom, Iges}
   // Lastspannungen
-  Lastspannung,  // derived; Nummer load k, Schalter Stromart, Werte {drop to load k-1, share of section k,
+  Lastspannung,  // derived; Nummer load k, Stromart, Werte {drop to load k-1, share of section k,
                  // drop to load k, that drop in % of U}, all in V, Ergebnis the voltage left at load k
   // Fehler
   Fehler,  // Meldung
 };
 
-struct TRechenSchritt {
+// What a step names beside its numbers. Each kind sets only the details
+// listed with it above; the others keep their defaults.
+struct TSchrittAngaben {
+  int Stromart = 0;            // StromartWechselstrom or StromartDrehstrom
+  int VerlustNachPv = 0;       // VerlustAlsSpannungsfall or VerlustAlsLeistungsverlust
+  int VerlegungsArt = 0;       // 0 A1 .. 5 E
+  int TabellenZeile = 0;       // r = 2 × VerlegungsArt + Stromart
+  bool ErsteTragende = false;  // the first column of the ampacity row that carries Iges
+  bool WegenVde = false;       // the ampacity decided the cross-section to be laid
+  bool ErsterSummand = false;  // the first sum of its kind, at the far end of the line
+};
+
+struct TRechenSchritt : TSchrittAngaben {
   TSchrittArt Art = TSchrittArt::Fehler;
   int Nummer = 0;
-  int Schalter = 0;
   std::array<Extended, 4> Werte{};
   Extended Ergebnis = 0;  // a derived value that overflowed or divided by zero is NaN
   std::string Meldung;    // the error's message, Fehler steps only
@@ -114,9 +126,10 @@ class TRechenwegMelder {
   explicit TRechenwegMelder(TErgebnisAusgabe& Ausgabe) : Ausgabe_(Ausgabe) {}
 
   void operator()(TSchrittArt Art, int Nummer, CheckedReal Ergebnis,
-                  std::initializer_list<CheckedReal> Werte = {}, int Schalter = 0) noexcept;
+                  std::initializer_list<CheckedReal> Werte = {},
+                  const TSchrittAngaben& Angaben = {}) noexcept;
   // A running sum: the previous value of this kind is put in front of Werte;
-  // the first sum of its kind has Schalter 1.
+  // the first sum of its kind is marked ErsterSummand.
   void Summe(TSchrittArt Art, int Nummer, CheckedReal Ergebnis,
              std::initializer_list<CheckedReal> Werte) noexcept;
 

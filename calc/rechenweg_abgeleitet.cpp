@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/formeln.h"
 #include "calc/rechenweg.h"
 #include "tables/nachschlagen.h"
 
@@ -14,12 +15,12 @@ constexpr Extended Strich = AusBits({0x7FFF, std::uint64_t{3} << 62});
 // Non-finite results become the one mark the page shows as "–".
 Extended Endlich(Extended x) { return IstEndlich(x) ? x : Strich; }
 
-void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, int Schalter,
+void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, const TSchrittAngaben& Angaben,
             std::initializer_list<Extended> Werte, Extended Ergebnis) noexcept {
   TRechenSchritt S;
+  static_cast<TSchrittAngaben&>(S) = Angaben;
   S.Art = Art;
   S.Nummer = Nummer;
-  S.Schalter = Schalter;
   std::size_t i = 0;
   for (Extended Wert : Werte) S.Werte[i++] = Wert;
   S.Ergebnis = Endlich(Ergebnis);
@@ -28,48 +29,48 @@ void Melden(TErgebnisAusgabe& Ausgabe, TSchrittArt Art, int Nummer, int Schalter
 
 void BelastbarkeitMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
                          TErgebnisAusgabe& Ausgabe) noexcept {
-  const TTabellenZeile& Zeile =
-      Belastbarkeit[static_cast<std::size_t>(TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart))];
+  const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(W.TabellenZeile)];
   const Extended Iges = W.Iges.value();
   const int Erste = ErsteTragendeSpalte(Zeile, Iges, Zustand.TempFaktor);
   for (int k = 1; k <= TabellenSpalten; ++k)
-    Melden(Ausgabe, TSchrittArt::BelastbarkeitSpalte, k, k == Erste ? 1 : 0,
+    Melden(Ausgabe, TSchrittArt::BelastbarkeitSpalte, k, {.ErsteTragende = k == Erste},
            {Zeile[k], Zustand.TempFaktor, Iges, Querschnitte[k]}, Zeile[k] * Zustand.TempFaktor);
 }
 
 // The active power of all loads, formed as the power-loss mode forms it.
 Extended GesamtLeistung(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W) {
-  const Extended U =
-      Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) * W.Spannung.value() : W.Spannung.value();
   Extended Pges = Extended(0);
   for (int i = 1; i <= W.Anzahl; ++i) {
-    const TLeitungsAbschnitt& A = W.Abschnitt[static_cast<std::size_t>(i)];
-    Pges += (U * A.Strom.value()) * A.CosPhi.value();
+    const TLeitungsAbschnitt& A = W[i];
+    Pges += formel::Leistung(Zustand.Stromart, W.Spannung.value(), A.Strom.value(), A.CosPhi.value());
   }
   return Pges;
 }
 
-void VerlusteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
-                    TErgebnisAusgabe& Ausgabe) noexcept {
+void VerlusteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W, TErgebnisAusgabe& Ausgabe,
+                    TAbgeleiteteWerte& Werte) noexcept {
   const Extended U = W.Spannung.value();
-  Melden(Ausgabe, TSchrittArt::UvProzent, 0, 0, {W.Uv.value(), U}, W.Uv.value() / U * Extended(100));
+  const Extended UvProzent = formel::VerlustProzentVon(W.Uv.value(), U);
+  Melden(Ausgabe, TSchrittArt::UvProzent, 0, {}, {W.Uv.value(), U}, UvProzent);
+  Werte.UvProzent = Endlich(UvProzent);
   Extended Pges = W.Pges.value();
   if (!VerlustIstLeistung(Zustand.VerlustNachPv)) {
     Pges = Endlich(GesamtLeistung(Zustand, W));
-    Melden(Ausgabe, TSchrittArt::PgesAbgeleitet, W.Anzahl, Zustand.Stromart, {U}, Pges);
+    Melden(Ausgabe, TSchrittArt::PgesAbgeleitet, W.Anzahl, {.Stromart = Zustand.Stromart}, {U}, Pges);
   }
-  Melden(Ausgabe, TSchrittArt::PvProzent, 0, 0, {W.Pv.value(), Pges}, W.Pv.value() / Pges * Extended(100));
+  Werte.Pges = Pges;
+  const Extended PvProzent = formel::VerlustProzentVon(W.Pv.value(), Pges);
+  Melden(Ausgabe, TSchrittArt::PvProzent, 0, {}, {W.Pv.value(), Pges}, PvProzent);
+  Werte.PvProzent = Endlich(PvProzent);
 }
 
 // The drop from the feed point to load k is the sum of the shares of
 // sections 1..k, each formed with the factors of Uv: the active current the
 // section carries times its length, × 2 (or √3) / (Querschnitt × 56).
 void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
-                          TErgebnisAusgabe& Ausgabe) noexcept {
+                          TErgebnisAusgabe& Ausgabe, TAbgeleiteteWerte& Werte) {
   const int n = W.Anzahl;
   const Extended U = W.Spannung.value();
-  const Extended Leitwert = W.Querschnitt.value() * konstanten::Leitfaehigkeit;
-  const Extended Faktor = Drehstrom(Zustand) ? Quadratwurzel(Extended(3)) : Extended(2);
   // The active current of each section, summed from the far end as the run sums it.
   std::vector<Extended> Wirkstrom(static_cast<std::size_t>(n) + 2, Extended(0));
   for (int i = n; i >= 1; --i)
@@ -78,23 +79,27 @@ void LastspannungenMelden(const TBerechnungsZustand& Zustand, const TBerechnungs
   Extended Fall = Extended(0);
   for (int k = 1; k <= n; ++k) {
     const Extended Laenge = W.Abschnitt[static_cast<std::size_t>(k)].Laenge.value();
-    const Extended Anteil = Endlich((Wirkstrom[static_cast<std::size_t>(k)] * Laenge * Faktor) / Leitwert);
+    const Extended Anteil = Endlich(formel::SpannungsfallAnteil(
+        Zustand.Stromart, Wirkstrom[static_cast<std::size_t>(k)], Laenge, W.Querschnitt.value()));
     const Extended Bisher = Fall;
     Fall = Endlich(Fall + Anteil);
-    Melden(Ausgabe, TSchrittArt::Lastspannung, k, Zustand.Stromart,
-           {Bisher, Anteil, Fall, Endlich(Fall / U * Extended(100))}, U - Fall);
+    Melden(Ausgabe, TSchrittArt::Lastspannung, k, {.Stromart = Zustand.Stromart},
+           {Bisher, Anteil, Fall, Endlich(formel::VerlustProzentVon(Fall, U))}, U - Fall);
+    Werte.Lastspannung.push_back(Endlich(U - Fall));
   }
 }
 
 }  // namespace
 
-void AbgeleiteteWerteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
-                            TErgebnisAusgabe& Ausgabe) noexcept {
+TAbgeleiteteWerte AbgeleiteteWerteMelden(const TBerechnungsZustand& Zustand, const TBerechnungsWerte& W,
+                                         TErgebnisAusgabe& Ausgabe) noexcept {
+  TAbgeleiteteWerte Werte;
   try {
     BelastbarkeitMelden(Zustand, W, Ausgabe);
-    VerlusteMelden(Zustand, W, Ausgabe);
-    LastspannungenMelden(Zustand, W, Ausgabe);
+    VerlusteMelden(Zustand, W, Ausgabe, Werte);
+    LastspannungenMelden(Zustand, W, Ausgabe, Werte);
   } catch (...) {
-    // Only the vector above can fail to allocate; the report is complete.
+    // Only the vectors here can fail to allocate; the report is complete.
   }
+  return Werte;
 }

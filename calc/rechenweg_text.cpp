@@ -34,14 +34,18 @@ string Index(string_view Name, int i) { return string(Name) + Tiefgestellt(i); }
 
 string Gitter(Extended Wert, const char* Einheit) { return GitterZahlText(Wert) + Einheit; }
 
-const char* StromartName(int Stromart) { return Stromart == 1 ? "Drehstrom" : "Wechselstrom"; }
+bool IstDrehstrom(int Stromart) { return Stromart == StromartDrehstrom; }
 
-// "B2, Wechselstrom" for a table row r = 2 × VerlegungsArt + Stromart.
-string TabellenName(int r) { return "Gruppe " + VerlegeartKennung(r / 2) + ", " + StromartName(r % 2); }
+const char* StromartName(int Stromart) { return IstDrehstrom(Stromart) ? "Drehstrom" : "Wechselstrom"; }
+
+// "Gruppe B2, Wechselstrom": the table row of a step.
+string TabellenName(const TRechenSchritt& S) {
+  return "Gruppe " + VerlegeartKennung(S.VerlegungsArt) + ", " + StromartName(S.Stromart);
+}
 
 // "2 · " or "√3 · " or "3 · ": the conductor factor of the formulas.
 const char* Leiterfaktor(int Stromart, bool Leistungsverlust) {
-  if (Stromart == 1) return Leistungsverlust ? "3" : "√3";
+  if (IstDrehstrom(Stromart)) return Leistungsverlust ? "3" : "√3";
   return "2";
 }
 
@@ -56,17 +60,17 @@ TSchrittText Eingaben(const TRechenSchritt& S) {
       break;
     case A::Stromart:
       T.Was = "Stromart";
-      T.Ergebnis = StromartName(S.Schalter);
+      T.Ergebnis = StromartName(S.Stromart);
       break;
     case A::Verlustvorgabe:
-      T.Was = S.Schalter == 1 ? "Zulässiger Leistungsverlust in % von Pges"
-                              : "Zulässiger Spannungsfall in % von U";
+      T.Was = VerlustIstLeistung(S.VerlustNachPv) ? "Zulässiger Leistungsverlust in % von Pges"
+                                                  : "Zulässiger Spannungsfall in % von U";
       T.Formel = "p";
       T.Ergebnis = Z(S.Ergebnis, "%");
       break;
     case A::Verlegeart:
       T.Was = "Verlegeart";
-      T.Ergebnis = VerlegeartKennung(S.Schalter);
+      T.Ergebnis = VerlegeartKennung(S.VerlegungsArt);
       break;
     case A::Temperatur:
       T.Was = "Umgebungstemperatur " + Z(S.Werte[0], "°C") + " → Umrechnungsfaktor";
@@ -127,7 +131,7 @@ TSchrittText Lasten(const TRechenSchritt& S) {
 void Summe(TSchrittText& T, const TRechenSchritt& S, string_view Summe, string_view Summand,
            string_view Einheit) {
   const int i = S.Nummer;
-  const bool Erste = S.Schalter == 1;
+  const bool Erste = S.ErsterSummand;
   T.Formel = Index(Summe, i) + " = " + (Erste ? "" : Index(Summe, i + 1) + " + ") + Index(Summand, i);
   if (!Erste) T.Eingesetzt = Z(S.Werte[0], Einheit) + " + " + Z(S.Werte[1], Einheit);
   T.Ergebnis = Z(S.Ergebnis, Einheit);
@@ -137,7 +141,7 @@ void Summe(TSchrittText& T, const TRechenSchritt& S, string_view Summe, string_v
 void Moment(TSchrittText& T, const TRechenSchritt& S, string_view Moment, string_view Strom,
             string_view StromEinheit, string_view Einheit) {
   const int i = S.Nummer;
-  const bool Erste = S.Schalter == 1;
+  const bool Erste = S.ErsterSummand;
   T.Formel =
       string(Moment) + " = " + (Erste ? "" : string(Moment) + " + ") + string(Strom) + " · " + Index("l", i);
   T.Eingesetzt = (Erste ? "" : Z(S.Werte[0], Einheit) + " + ") + Z(S.Werte[1], StromEinheit) + " · " +
@@ -164,7 +168,7 @@ TSchrittText Abschnitte(const TRechenSchritt& S) {
     case A::MomentIQuadrat:
       T.Was = "Moment der Stromquadrate bis Abschnitt " + std::to_string(i);
       Moment(T, S, "Mq", Index("I", i) + "²", "", "A²·m");
-      T.Eingesetzt = (S.Schalter == 1 ? "" : Z(S.Werte[0], "A²·m") + " + ") + "(" + Z(S.Werte[1], "A") +
+      T.Eingesetzt = (S.ErsterSummand ? "" : Z(S.Werte[0], "A²·m") + " + ") + "(" + Z(S.Werte[1], "A") +
                      ")² · " + Z(S.Werte[2], "m");
       break;
     case A::IAbschnitt:
@@ -224,7 +228,7 @@ TSchrittText Verlust(const TRechenSchritt& S) {
       break;
     case A::Leistung: {
       const string i = Tiefgestellt(S.Nummer);
-      const bool Dreh = S.Schalter == 1;
+      const bool Dreh = IstDrehstrom(S.Stromart);
       T.Was = "Wirkleistung des Verbrauchers " + std::to_string(S.Nummer);
       T.Formel = "P" + i + " = " + (Dreh ? "√3 · " : "") + "U · I" + i + " · cos φ" + i;
       T.Eingesetzt = string(Dreh ? "√3 · " : "") + Z(S.Werte[0], "V") + " · " + Z(S.Werte[1], "A") + " · " +
@@ -247,8 +251,8 @@ TSchrittText Verlust(const TRechenSchritt& S) {
       T.Bericht = ZeilePvMax(S.Ergebnis);
       break;
     case A::QuerschnittVerlust: {
-      const bool NachPv = S.Schalter >= 2;
-      const char* f = Leiterfaktor(S.Schalter % 2, NachPv);
+      const bool NachPv = VerlustIstLeistung(S.VerlustNachPv);
+      const char* f = Leiterfaktor(S.Stromart, NachPv);
       T.Was = string("Querschnitt nach zulässigem ") + (NachPv ? "Leistungsverlust" : "Spannungsfall") +
               ", κ = 56 m/(Ω·mm²)";
       T.Formel = string("A = ") + f + (NachPv ? " · Mq / (PvMax · κ)" : " · Mw / (UvMax · κ)");
@@ -267,11 +271,11 @@ TSchrittText Verlust(const TRechenSchritt& S) {
 TSchrittText BelastbarkeitText(const TRechenSchritt& S) {
   TSchrittText T;
   if (S.Art == A::QuerschnittStrom) {
-    T.Was = "Querschnitt nach Belastbarkeit, Tabelle " + TabellenName(S.Schalter);
+    T.Was = "Querschnitt nach Belastbarkeit, Tabelle " + TabellenName(S);
     T.Formel = "erster Querschnitt mit Iz · f ≥ Iges";
     T.Eingesetzt = "Iges = " + Z(S.Werte[0], "A") + ", f = " + Z(S.Werte[1]);
     T.Ergebnis = Z(S.Ergebnis, "mm²");
-    T.Bericht = ZeileGruppe(S.Schalter / 2, S.Ergebnis);
+    T.Bericht = ZeileGruppe(S.VerlegungsArt, S.Ergebnis);
     return T;
   }
   // One column of the ampacity row.
@@ -289,7 +293,7 @@ TSchrittText BelastbarkeitText(const TRechenSchritt& S) {
   } else {
     T.Folgerung = "< Iges = " + P.Rechts + ": reicht nicht";
   }
-  if (S.Schalter == 1)
+  if (S.ErsteTragende)
     T.Folgerung += Iges <= S.Ergebnis || S.Nummer < 12 ? " – die erste ausreichende Spalte"
                                                        : " – die letzte Spalte, die Tabelle endet hier";
   return T;
@@ -304,15 +308,13 @@ TSchrittText Entscheidung(const TRechenSchritt& S) {
       T.Formel = "nächster Normquerschnitt ≥ max(A Belastbarkeit; A Verlust)";
       T.Eingesetzt = "max(" + P.Links + "; " + P.Rechts + ")";
       T.Ergebnis = Z(S.Ergebnis, "mm²");
-      T.Folgerung = S.Schalter == 1
-                        ? "Die Belastbarkeit entscheidet (" + P.Links + " ≥ " + P.Rechts + ")."
-                        : "Der zulässige Verlust entscheidet (" + P.Rechts + " > " + P.Links + ").";
-      T.Bericht = ZeileZuVerlegen(S.Schalter == 1, S.Ergebnis);
+      T.Folgerung = S.WegenVde ? "Die Belastbarkeit entscheidet (" + P.Links + " ≥ " + P.Rechts + ")."
+                               : "Der zulässige Verlust entscheidet (" + P.Rechts + " > " + P.Links + ").";
+      T.Bericht = ZeileZuVerlegen(S.WegenVde, S.Ergebnis);
       break;
     }
     case A::SicherungsGrenze:
-      T.Was =
-          "Größte zulässige Sicherung für " + Z(S.Werte[0], "mm²") + ", Tabelle " + TabellenName(S.Schalter);
+      T.Was = "Größte zulässige Sicherung für " + Z(S.Werte[0], "mm²") + ", Tabelle " + TabellenName(S);
       T.Formel = "In,max";
       T.Ergebnis = Z(S.Ergebnis, "A");
       break;
@@ -339,7 +341,7 @@ TSchrittText Verluste(const TRechenSchritt& S) {
     case A::Uv:
     case A::Pv: {
       const bool Pv = S.Art == A::Pv;
-      const char* f = Leiterfaktor(S.Schalter, Pv);
+      const char* f = Leiterfaktor(S.Stromart, Pv);
       T.Was = Pv ? "Tatsächlicher Leistungsverlust" : "Tatsächlicher Spannungsfall";
       T.Formel = string(Pv ? "Pv = " : "Uv = ") + f + (Pv ? " · Mq / (A · κ)" : " · Mw / (A · κ)");
       T.Eingesetzt =
@@ -356,7 +358,7 @@ TSchrittText Verluste(const TRechenSchritt& S) {
       break;
     case A::PgesAbgeleitet:
       T.Was = "Gesamte Wirkleistung";
-      T.Formel = string("Pges = Σ ") + (S.Schalter == 1 ? "√3 · " : "") + "U · Iₖ · cos φₖ";
+      T.Formel = string("Pges = Σ ") + (IstDrehstrom(S.Stromart) ? "√3 · " : "") + "U · Iₖ · cos φₖ";
       T.Ergebnis = Z(S.Ergebnis, "W");
       break;
     case A::PvProzent:
@@ -411,7 +413,7 @@ TSchrittText Warnungen(const TRechenSchritt& S) {
 TSchrittText Lastspannung(const TRechenSchritt& S) {
   TSchrittText T;
   const int k = S.Nummer;
-  const char* f = Leiterfaktor(S.Schalter, false);
+  const char* f = Leiterfaktor(S.Stromart, false);
   T.Was = "Verbraucher " + std::to_string(k);
   T.Formel = Index("ΔU", k) + " = " + (k > 1 ? Index("ΔU", k - 1) + " + " : "") + f + " · " +
              Index("ΣIw", k) + " · " + Index("l", k) + " / (A · κ)";

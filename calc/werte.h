@@ -20,6 +20,15 @@ struct TLeitungsAbschnitt {
   CheckedReal Leistung;            // W, power-loss mode only
 };
 
+// The warnings after the last report line: where a result does not meet its
+// purpose.
+struct TWarnungen {
+  bool Belastbarkeit = false;       // Iges above the 70 mm² ampacity × TempFaktor
+  bool Ueber150 = false;            // QuerschnittVerlust above 150 mm²
+  bool SicherungUnterIges = false;  // Nennstrom below Iges
+  bool Irgendeine() const { return Belastbarkeit || Ueber150 || SicherungUnterIges; }
+};
+
 // The working values of one run; nothing of them outlives it.
 struct TBerechnungsWerte {
   int Anzahl = 0;
@@ -43,13 +52,16 @@ struct TBerechnungsWerte {
   CheckedReal Uv;                  // V
   CheckedReal Pv;                  // W
 
+  int TabellenZeile = 0;  // r = 2 × VerlegungsArt + Stromart of Belastbarkeit and MaxSicherung
+  bool WegenVde = false;  // the ampacity decided the cross-section to be laid
+  TWarnungen Warnungen;
+
   TLeitungsAbschnitt& operator[](int i) { return Abschnitt[static_cast<std::size_t>(i)]; }
+  const TLeitungsAbschnitt& operator[](int i) const { return Abschnitt[static_cast<std::size_t>(i)]; }
 };
 
 // The constants of the formulas.
 namespace konstanten {
 inline constexpr Extended Leitfaehigkeit = Extended(56);                    // m/(Ω·mm²), copper
 inline constexpr Extended Prozent = AusBits({0x3FF8, 0xA3D70A3D70A3D70A});  // 0.01, the nearest extended
-// √3 as the extended square root of 3, computed at run time.
-CheckedReal Wurzel3();
 }  // namespace konstanten

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // The line file (.strang): UTF-8 JSON, one object with the fields
 // "format" ("strangwerk-leitung"), "version" (1) and every input of

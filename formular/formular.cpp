@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
+#include "calc/berechnungs_ergebnis.h"
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
 #include "formular/gitter_beschriftung.h"
@@ -19,28 +21,6 @@
 namespace {
 
 bool ImBereich(int Wert, int Von, int Bis) { return Wert >= Von && Wert <= Bis; }
-
-// The calculation's output operations on the form's report, output grid and
-// worked solution.
-class TFormularAusgabe : public TErgebnisAusgabe {
- public:
-  TFormularAusgabe(
-      std::vector<std::string>& Bericht,
-      std::array<std::array<std::string, TFormular::Ausgabespalten>, TFormular::Lastzeilen + 1>& Gitter)
-      : Bericht_(Bericht), Gitter_(Gitter) {}
-  void BerichtLeeren() override { Bericht_.clear(); }
-  void BerichtZeile(const std::string& Text) override { Bericht_.push_back(Text); }
-  void AusgabeZelle(int Spalte, int Zeile, const std::string& Text) override {
-    if (ImBereich(Spalte, 0, TFormular::Ausgabespalten - 1) && ImBereich(Zeile, 0, TFormular::Lastzeilen))
-      Gitter_[static_cast<std::size_t>(Zeile)][static_cast<std::size_t>(Spalte)] = Text;
-  }
-  void RechenSchritt(const TRechenSchritt& Schritt) override { Schritte.push_back(Schritt); }
-  TRechenweg Schritte;
-
- private:
-  std::vector<std::string>& Bericht_;
-  std::array<std::array<std::string, TFormular::Ausgabespalten>, TFormular::Lastzeilen + 1>& Gitter_;
-};
 
 template <class Zeilen>
 std::string Zelle(const Zeilen& Gitter, int Spalte, int Zeile) {
@@ -262,30 +242,37 @@ TStrangEingaben TFormular::Eingaben() const {
 // ---- The handlers
 
 void TFormular::Berechnen_cmdClick() {
-  TBerechnungsEingabe Eingabe;
-  Eingabe.StromartIndex = S_.StromArtIndex;
-  Eingabe.VerlegungsArtIndex = S_.VerlegungsArtIndex;
-  Eingabe.TemperaturText = S_.Temperatur_txt;
-  Eingabe.Anzahl = S_.Eingabezeilen - 1;
-  Eingabe.VerlustText = S_.Edit_Verluste;
-  Eingabe.SpannungText = S_.Edit_U;
-  for (std::size_t Zeile = 1; Zeile <= static_cast<std::size_t>(Eingabe.Anzahl); ++Zeile)
-    Eingabe.Zeilen.push_back({S_.Eingabe[Zeile][1], S_.Eingabe[Zeile][2], S_.Eingabe[Zeile][3]});
-
   S_.FehlerOrt.reset();
-  TFormularAusgabe Ausgabe(S_.Bericht, S_.Ausgabe);
-  try {
-    ::Berechnen(Eingabe, S_.Zustand, Ausgabe);
-  } catch (const TRechenFehler& Fehler) {
-    // The worked solution shows how far the run came; the sheet keeps the error.
-    if (const auto* Eingabefehler = dynamic_cast<const TEingabeFehler*>(&Fehler))
-      S_.FehlerOrt = Eingabefehler->Ort();
-    S_.Rechenweg = std::move(Ausgabe.Schritte);
-    S_.LetzteBerechnung = Eingaben();
-    S_.LetzterFehler = MeldungsText(Fehler.Meldung());
-    throw;
+  TBerechnungsErgebnis Ergebnis = BerechnungsErgebnis(Eingaben(), S_.Zustand);
+  // The report and the grid keep what the run wrote, also before an error.
+  for (const TAusgabeAufruf& Aufruf : Ergebnis.Ausgaben) {
+    switch (Aufruf.Art) {
+      case TAusgabeAufruf::TArt::BerichtLeeren:
+        S_.Bericht.clear();
+        break;
+      case TAusgabeAufruf::TArt::BerichtZeile:
+        S_.Bericht.push_back(Aufruf.Text);
+        break;
+      case TAusgabeAufruf::TArt::AusgabeZelle:
+        if (ImBereich(Aufruf.Spalte, 0, Ausgabespalten - 1) && ImBereich(Aufruf.Zeile, 0, Lastzeilen))
+          S_.Ausgabe[static_cast<std::size_t>(Aufruf.Zeile)][static_cast<std::size_t>(Aufruf.Spalte)] =
+              Aufruf.Text;
+        break;
+    }
   }
-  S_.Rechenweg = std::move(Ausgabe.Schritte);
+  S_.Zustand = Ergebnis.Zustand;
+  if (const std::optional<TBerechnungsFehler>& Fehler = Ergebnis.Fehler) {
+    // Another error ends the handler before the run began: the last results stay.
+    if (Fehler->AndererFehler) throw std::runtime_error(Fehler->Meldung);
+    // The worked solution shows how far the run came; the sheet keeps the error.
+    S_.FehlerOrt = Fehler->Ort;
+    S_.Rechenweg = std::move(Ergebnis.Rechenweg);
+    S_.LetzteBerechnung = Eingaben();
+    S_.LetzterFehler = MeldungsText(Fehler->Meldung);
+    if (Fehler->Ort) throw TEingabeFehler(TRechenFehler(Fehler->Meldung), *Fehler->Ort);
+    throw TRechenFehler(Fehler->Meldung);
+  }
+  S_.Rechenweg = std::move(Ergebnis.Rechenweg);
   S_.LetzteBerechnung = Eingaben();
   S_.LetzterFehler.clear();
 }

@@ -52,7 +52,7 @@
 #include "calc/eingabe_ort.h"
 #include "calc/rechenweg.h"
 #include "formular/meldungen.h"
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // What a block paste did.
 struct TEinfuegen {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "datei/bericht_lauf.h"
+#include "formular/bericht_lauf.h"
 #include "datei/strang_datei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // The three levels of the exercises.
 enum class TStufe { Einstieg, Uebung, Pruefung };

@@ -1,42 +1,10 @@
 #include "uebung/loesung.h"
 
-#include "calc/berechnung.h"
+#include <utility>
+
+#include "calc/berechnungs_ergebnis.h"
+#include "calc/fehler.h"
 #include "tables/tabellen.h"
-
-namespace {
-
-class TMitschrift : public TErgebnisAusgabe {
- public:
-  explicit TMitschrift(TLoesung& L) : L_(L) {}
-  void BerichtLeeren() override { L_.Bericht.clear(); }
-  void BerichtZeile(const std::string& Text) override { L_.Bericht.push_back(Text); }
-  void AusgabeZelle(int, int, const std::string&) override {}
-  void RechenSchritt(const TRechenSchritt& Schritt) override { L_.Schritte.push_back(Schritt); }
-
- private:
-  TLoesung& L_;
-};
-
-Extended Wert(const TLoesung& L, TSchrittArt Art) {
-  const TRechenSchritt* S = LetzterSchritt(L, Art);
-  return S ? S->Ergebnis : Extended(0);
-}
-
-void LastenUebernehmen(TLoesung& L) {
-  for (const TRechenSchritt& S : L.Schritte) {
-    const auto i = static_cast<std::size_t>(S.Nummer);
-    if (S.Art == TSchrittArt::LastStrom) {
-      if (L.Lasten.size() < i) L.Lasten.resize(i);
-      L.Lasten[i - 1].Strom = S.Ergebnis;
-      L.Lasten[i - 1].Laenge = S.Werte[2];
-      L.Lasten[i - 1].CosPhi = S.Werte[3];
-    } else if (S.Art == TSchrittArt::Iw) {
-      L.Lasten[i - 1].Iw = S.Ergebnis;
-    }
-  }
-}
-
-}  // namespace
 
 const TRechenSchritt* LetzterSchritt(const TLoesung& L, TSchrittArt Art) {
   for (auto S = L.Schritte.rbegin(); S != L.Schritte.rend(); ++S)
@@ -46,38 +14,42 @@ const TRechenSchritt* LetzterSchritt(const TLoesung& L, TSchrittArt Art) {
 
 TLoesung Loesen(const TUebungsEingaben& Eingaben) {
   InitTabellen();
+  TBerechnungsErgebnis E = BerechnungsErgebnis(BerechnungsEingabe(Eingaben), BerechnungsZustand(Eingaben));
+  if (E.Fehler) throw TRechenFehler(E.Fehler->Meldung);
+
   TLoesung L;
-  TBerechnungsZustand Zustand = BerechnungsZustand(Eingaben);
-  TMitschrift Mitschrift(L);
-  Berechnen(BerechnungsEingabe(Eingaben), Zustand, Mitschrift);
+  L.Schritte = std::move(E.Rechenweg);
+  for (const TAusgabeAufruf& Aufruf : E.Ausgaben)
+    if (Aufruf.Art == TAusgabeAufruf::TArt::BerichtZeile) L.Bericht.push_back(Aufruf.Text);
+  const TBerechnungsWerte& W = E.Werte;
+  L.Warnung = W.Warnungen.Irgendeine();
 
-  L.Stromart = Zustand.Stromart;
-  L.VerlustNachPv = Zustand.VerlustNachPv;
-  L.TabellenZeile = TabellenZeile(Zustand.VerlegungsArt, Zustand.Stromart);
-  L.Spannung = Wert(L, TSchrittArt::Spannung);
-  L.VerlustProzent = Zustand.VerlustProzent;
-  L.TempFaktor = Zustand.TempFaktor;
-  LastenUebernehmen(L);
-  for (const std::string& Zeile : L.Bericht)
-    if (Zeile.rfind("Achtung", 0) == 0) L.Warnung = true;
+  L.Stromart = E.Zustand.Stromart;
+  L.VerlustNachPv = E.Zustand.VerlustNachPv;
+  L.TabellenZeile = W.TabellenZeile;
+  L.Spannung = W.Spannung.value();
+  L.VerlustProzent = E.Zustand.VerlustProzent;
+  L.TempFaktor = E.Zustand.TempFaktor;
+  for (int i = 1; i <= W.Anzahl; ++i)
+    L.Lasten.push_back({W[i].Strom.value(), W[i].Laenge.value(), W[i].CosPhi.value(), W[i].Iw.value()});
 
-  using A = TSchrittArt;
-  L.Iges = Wert(L, A::Iges);
-  L.MomentIw = Wert(L, A::MomentIw);
-  L.MomentIQuadrat = Wert(L, A::MomentIQuadrat);
-  L.UvMax = Wert(L, A::UvMax);
-  L.Pges = Wert(L, VerlustIstLeistung(L.VerlustNachPv) ? A::Pges : A::PgesAbgeleitet);
-  L.PvMax = Wert(L, A::PvMax);
-  L.QuerschnittVerlust = Wert(L, A::QuerschnittVerlust);
+  L.Iges = W.Iges.value();
+  L.MomentIw = W.MomentIw.value();
+  L.MomentIQuadrat = W.MomentIQuadrat.value();
+  L.UvMax = W.UvMax.value();
+  L.Pges = E.Abgeleitet.Pges;  // the run's in power-loss mode, the worked solution's otherwise
+  L.PvMax = W.PvMax.value();
+  L.QuerschnittVerlust = W.QuerschnittVerlust.value();
   // In the core's extended arithmetic, as the ampacity search compares it.
   L.BelastbarkeitErforderlich = L.Iges / L.TempFaktor;
-  L.QuerschnittStrom = Wert(L, A::QuerschnittStrom);
-  L.Querschnitt = Wert(L, A::ZuVerlegen);
-  L.Nennstrom = Wert(L, A::Nennstrom);
-  L.Uv = Wert(L, A::Uv);
-  L.Pv = Wert(L, A::Pv);
-  L.UvProzent = Wert(L, A::UvProzent);
-  L.PvProzent = Wert(L, A::PvProzent);
-  L.SpannungLetzterVerbraucher = Wert(L, A::Lastspannung);  // the last load's step comes last
+  L.QuerschnittStrom = W.QuerschnittStrom.value();
+  L.Querschnitt = W.Querschnitt.value();
+  L.Nennstrom = W.Nennstrom.value();
+  L.Uv = W.Uv.value();
+  L.Pv = W.Pv.value();
+  L.UvProzent = E.Abgeleitet.UvProzent;
+  L.PvProzent = E.Abgeleitet.PvProzent;
+  const std::vector<Extended>& Lastspannung = E.Abgeleitet.Lastspannung;
+  L.SpannungLetzterVerbraucher = Lastspannung.empty() ? Extended(0) : Lastspannung.back();
   return L;
 }

@@ -20,7 +20,7 @@ struct TLoesungsLast {
 struct TLoesung {
   TRechenweg Schritte;               // in the order of the run
   std::vector<std::string> Bericht;  // the report lines
-  bool Warnung = false;              // the report carries an "Achtung" line
+  bool Warnung = false;              // the run gave a warning (TWarnungen)
 
   int Stromart = 0;
   int VerlustNachPv = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calc/werte.h"
+#include "calc/formeln.h"
 #include "tables/nachschlagen.h"
 #include "tables/tabellen.h"
 
@@ -10,12 +10,9 @@ namespace {
 
 using A = TAbwandlung;
 
-Extended Wurzel3() { return Quadratwurzel(Extended(3)); }
-bool Drehstrom(const TLoesung& L) { return L.Stromart == StromartDrehstrom; }
-
 // The active current a load contributes; without cos φ its whole current.
 Extended Wirkstrom(const TLoesungsLast& Last, TAbwandlung Abwandlung) {
-  return Abwandlung == A::OhneCosPhi ? Last.Strom : Last.Iw;
+  return formel::Wirkstrom(Last.Strom, Last.CosPhi, Abwandlung == A::OhneCosPhi);
 }
 
 // The section lengths; with the whole length the first section is the whole
@@ -42,25 +39,19 @@ void Momente(const TLoesung& L, TAbwandlung Abwandlung, TKette& K) {
     const TLoesungsLast& Last = L.Lasten[i];
     SummeIw += Last.Iw;
     SummeWirk += Wirkstrom(Last, Abwandlung);
-    K.MomentIw += SummeWirk * Laenge[i];
-    SummeIbl += Last.Strom * Quadratwurzel(Extended(1) - Last.CosPhi * Last.CosPhi);
-    const Extended IAbschnitt = Quadratwurzel(SummeIbl * SummeIbl + SummeIw * SummeIw);
-    K.MomentIQuadrat += (IAbschnitt * IAbschnitt) * Laenge[i];
+    K.MomentIw = formel::MomentIwPlus(K.MomentIw, SummeWirk, Laenge[i]);
+    SummeIbl += formel::Blindstrom(Last.Strom, formel::SinPhi(Last.CosPhi));
+    const Extended IAbschnitt = formel::Abschnittsstrom(SummeIw, SummeIbl);
+    K.MomentIQuadrat = formel::MomentIQuadratPlus(K.MomentIQuadrat, IAbschnitt, Laenge[i]);
   }
 }
 
 // The active power of all loads, as the power-loss mode forms it.
 Extended Gesamtleistung(const TLoesung& L, TAbwandlung Abwandlung) {
-  const Extended U = Drehstrom(L) ? Wurzel3() * L.Spannung : L.Spannung;
   Extended Pges = Extended(0);
   for (const TLoesungsLast& Last : L.Lasten)
-    Pges += Abwandlung == A::OhneCosPhi ? U * Last.Strom : (U * Last.Strom) * Last.CosPhi;
+    Pges += formel::Leistung(L.Stromart, L.Spannung, Last.Strom, Last.CosPhi, Abwandlung == A::OhneCosPhi);
   return Pges;
-}
-
-Extended Zulaessig(Extended Bezug, const TLoesung& L, TAbwandlung Abwandlung) {
-  if (Abwandlung == A::ProzentAlsBruch) return Bezug * L.VerlustProzent;
-  return (Bezug * konstanten::Prozent) * L.VerlustProzent;
 }
 
 // The current the ampacity check starts from, and how it compares.
@@ -88,8 +79,9 @@ TKette Nachrechnen(const TLoesung& L, TAbwandlung Abwandlung) {
   K.Iges = L.Iges;
   Momente(L, Abwandlung, K);
   K.Pges = Gesamtleistung(L, Abwandlung);
-  K.UvMax = Zulaessig(L.Spannung, L, Abwandlung);
-  K.PvMax = Zulaessig(K.Pges, L, Abwandlung);
+  const bool ProzentAlsBruch = Abwandlung == A::ProzentAlsBruch;
+  K.UvMax = formel::UvMax(L.Spannung, L.VerlustProzent, ProzentAlsBruch);
+  K.PvMax = formel::PvMax(K.Pges, L.VerlustProzent, ProzentAlsBruch);
   if (VerlustIstLeistung(L.VerlustNachPv))
     K.QuerschnittVerlust = QuerschnittVerlustAus(L, K.MomentIQuadrat, K.PvMax);
   else
@@ -106,12 +98,9 @@ TKette Nachrechnen(const TLoesung& L, TAbwandlung Abwandlung) {
   return K;
 }
 
-Extended QuerschnittVerlustAus(const TLoesung& L, Extended Moment, Extended Zulaessig_,
+Extended QuerschnittVerlustAus(const TLoesung& L, Extended Moment, Extended Zulaessig,
                                bool FaktorVertauscht) {
-  const Extended Nenner = Zulaessig_ * konstanten::Leitfaehigkeit;
-  if (VerlustIstLeistung(L.VerlustNachPv)) return (Moment * Extended(Drehstrom(L) ? 3 : 2)) / Nenner;
-  if (Drehstrom(L) != FaktorVertauscht) return (Wurzel3() * Moment) / Nenner;
-  return (Moment * Extended(2)) / Nenner;
+  return formel::QuerschnittVerlust(L.Stromart, L.VerlustNachPv, Moment, Zulaessig, FaktorVertauscht);
 }
 
 Extended QuerschnittAus(Extended QuerschnittStrom, Extended QuerschnittVerlust) {
@@ -127,23 +116,22 @@ Extended NennstromAus(const TLoesung& L, Extended Querschnitt) {
 TVerluste VerlusteBei(const TLoesung& L, Extended Querschnitt, TAbwandlung Abwandlung) {
   TKette K;
   Momente(L, Abwandlung, K);
-  const bool Wurzel = Drehstrom(L) != (Abwandlung == A::FaktorVertauscht);
-  const Extended Leitwert = Querschnitt * konstanten::Leitfaehigkeit;
+  const bool Vertauscht = Abwandlung == A::FaktorVertauscht;
+  const bool ProzentAlsBruch = Abwandlung == A::ProzentAlsBruch;
   TVerluste V;
-  V.Uv = Wurzel ? (Wurzel3() / Leitwert) * K.MomentIw : (K.MomentIw * Extended(2)) / Leitwert;
-  V.Pv = (K.MomentIQuadrat * Extended(Drehstrom(L) ? 3 : 2)) / Leitwert;
-  const Extended Hundert = Abwandlung == A::ProzentAlsBruch ? Extended(1) : Extended(100);
-  V.UvProzent = V.Uv / L.Spannung * Hundert;
-  V.PvProzent = V.Pv / Gesamtleistung(L, Abwandlung) * Hundert;
+  V.Uv = formel::Uv(L.Stromart, K.MomentIw, Querschnitt, Vertauscht);
+  V.Pv = formel::Pv(L.Stromart, K.MomentIQuadrat, Querschnitt);
+  V.UvProzent = formel::VerlustProzentVon(V.Uv, L.Spannung, ProzentAlsBruch);
+  V.PvProzent = formel::VerlustProzentVon(V.Pv, Gesamtleistung(L, Abwandlung), ProzentAlsBruch);
 
   // The drop to the last load, section by section as the worked solution adds it.
   const std::vector<Extended> Laenge = Laengen(L, Abwandlung);
   const std::size_t n = L.Lasten.size();
   std::vector<Extended> Wirk(n + 1, Extended(0));
   for (std::size_t i = n; i-- > 0;) Wirk[i] = Wirk[i + 1] + Wirkstrom(L.Lasten[i], Abwandlung);
-  const Extended Faktor = Wurzel ? Wurzel3() : Extended(2);
   Extended Fall = Extended(0);
-  for (std::size_t k = 0; k < n; ++k) Fall = Fall + (Wirk[k] * Laenge[k] * Faktor) / Leitwert;
+  for (std::size_t k = 0; k < n; ++k)
+    Fall = Fall + formel::SpannungsfallAnteil(L.Stromart, Wirk[k], Laenge[k], Querschnitt, Vertauscht);
   V.SpannungLetzterVerbraucher = L.Spannung - Fall;
   return V;
 }

@@ -2,11 +2,12 @@
 
 #include "uebung/loesung.h"
 
-// The calculation's formulas once more, in the core's order of operations and
-// extended arithmetic, so that a value can be worked out from other values
-// than the run's: from the trainee's own earlier answers (follow-on errors)
-// or with one step done wrong (typical mistakes). With the run's own values
-// every function gives the run's result to the bit.
+// The calculation's chain worked out again with the core's formulas
+// (calc/formeln.h) in plain extended arithmetic, so that a value can be
+// worked out from other values than the run's: from the trainee's own
+// earlier answers (follow-on errors) or with one step done wrong (typical
+// mistakes, passed to the formulas as their flags). With the run's own
+// values every function gives the run's result to the bit.
 
 // One step done the way a typical mistake does it; everything else as the core.
 enum class TAbwandlung {

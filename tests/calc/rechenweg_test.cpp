@@ -104,7 +104,7 @@ TEST(Rechenweg, PictureLoadsVoltageDrop) {
   // The ampacity decides: 24 A carried by the 2,5 mm² column, which reaches exactly 24 A.
   const auto Spalten = Lauf.Alle(A::BelastbarkeitSpalte);
   ASSERT_EQ(Spalten.size(), 12u);
-  EXPECT_EQ(Spalten[1]->Schalter, 1);
+  EXPECT_TRUE(Spalten[1]->ErsteTragende);
   EXPECT_EQ(SchrittText(*Spalten[0]).Folgerung, "< Iges = 24 A: reicht nicht");
   EXPECT_EQ(SchrittText(Lauf.Einer(A::ZuVerlegen)).Folgerung,
             "Die Belastbarkeit entscheidet (2,5 mm² ≥ 2,38 mm²).");
@@ -246,9 +246,9 @@ void ErsteSpalteWieDieTabelle(const TLauf& Lauf) {
   const TRechenSchritt& Ergebnis = Lauf.Einer(A::QuerschnittStrom);
   const auto Spalten = Lauf.Alle(A::BelastbarkeitSpalte);
   ASSERT_EQ(Spalten.size(), 12u);
-  const auto Erste = std::find_if(Spalten.begin(), Spalten.end(), [](auto* s) { return s->Schalter == 1; });
+  const auto Erste = std::find_if(Spalten.begin(), Spalten.end(), [](auto* s) { return s->ErsteTragende; });
   ASSERT_NE(Erste, Spalten.end());
-  const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(Ergebnis.Schalter)];
+  const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(Ergebnis.TabellenZeile)];
   const int k = (*Erste)->Nummer;
   EXPECT_EQ(k, ErsteTragendeSpalte(Zeile, Ergebnis.Werte[0], Ergebnis.Werte[1]));
   EXPECT_EQ((*Erste)->Ergebnis > 0 ? Querschnitte[k] : Extended(0),

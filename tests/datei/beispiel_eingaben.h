@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // Inputs with every field away from its default, a decimal comma, a value
 // that no short decimal holds exactly, and a hidden row with texts that

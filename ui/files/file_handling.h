@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 class QMenu;
 class TFrm_Strangwerk;

@@ -2,7 +2,7 @@
 
 #include <emscripten/val.h>
 
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // A line's inputs as a plain JavaScript object, the one shape in which they
 // pass between the page's two modules (the form and the file library): the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "formular/strang_eingaben.h"
+#include "calc/strang_eingaben.h"
 
 // A file's calculation without a window, as opening the file in a freshly
 // started window computes it: the report lines and the output grid's rows

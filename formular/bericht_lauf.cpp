@@ -1,13 +1,9 @@
-#include "datei/bericht_lauf.h"
+#include "formular/bericht_lauf.h"
 
-#include <exception>
-
-#include "calc/berechnung.h"
-#include "calc/fehler.h"
-#include "formular/meldungen.h"
+#include "calc/berechnungs_ergebnis.h"
 #include "formular/gitter_beschriftung.h"
+#include "formular/meldungen.h"
 #include "tables/tabellen.h"
-#include "tables/temperatur.h"
 
 namespace {
 
@@ -50,37 +46,12 @@ TBerichtLauf BerichtBerechnen(const TStrangEingaben& Eingaben) {
   InitTabellen();
   TBerichtLauf Lauf;
   Lauf.Ausgabetabelle = LeeresGitter(Eingaben.Anzahl);
-
-  // The state as the window holds it after opening the file: the loss mode
-  // follows its radio group, the temperature factor its position, the
-  // simultaneity value comes from the file; the rest the calculation reads
-  // from the inputs.
-  TBerechnungsZustand Zustand;
-  Zustand.VerlustNachPv = Eingaben.VerlustNachPv;
-  Zustand.TempFaktor = TemperaturFaktor(Eingaben.Temperatur);
-  Zustand.Gleichzeitigkeit = Eingaben.Gleichzeitigkeit;
-
-  TBerechnungsEingabe Eingabe;
-  Eingabe.StromartIndex = Eingaben.Stromart;
-  Eingabe.VerlegungsArtIndex = Eingaben.VerlegungsArt;
-  Eingabe.TemperaturText = std::to_string(Eingaben.Temperatur);
-  Eingabe.Anzahl = Eingaben.Anzahl;
-  Eingabe.VerlustText = Eingaben.Verluste;
-  Eingabe.SpannungText = Eingaben.Spannung;
-  for (int Zeile = 0; Zeile < Eingaben.Anzahl; ++Zeile) {
-    const auto& Zellen = Eingaben.Zellen[static_cast<std::size_t>(Zeile)];
-    Eingabe.Zeilen.push_back({Zellen[0], Zellen[1], Zellen[2]});
-  }
-
+  // The state as the window holds it after opening the file.
+  const TBerechnungsErgebnis Ergebnis = BerechnungsErgebnis(Eingaben);
   TTextAusgabe Ausgabe(Lauf);
-  try {
-    Berechnen(Eingabe, Zustand, Ausgabe);
-  } catch (const TRechenFehler& Fehler) {
-    // As the error box shows it, also where a quoted text holds a NUL.
-    Lauf.Fehler = MeldungsText(Fehler.Meldung());
-  } catch (const std::exception& Fehler) {
-    Lauf.Fehler = MeldungsText(Fehler.what());
-  }
+  AusgabeAnwenden(Ergebnis.Ausgaben, Ausgabe);
+  // As the error box shows it, also where a quoted text holds a NUL.
+  if (Ergebnis.Fehler) Lauf.Fehler = MeldungsText(Ergebnis.Fehler->Meldung);
   return Lauf;
 }
 
