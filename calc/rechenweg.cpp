@@ -38,7 +38,7 @@ TSchrittGruppe Gruppe(TSchrittArt Art) {
     case A::Spannung:
     case A::Stromart:
     case A::Verlustvorgabe:
-    case A::Verlegeart:
+    case A::VerlegungsArt:
     case A::Temperatur:
     case A::Gleichzeitigkeit:
       return G::Eingaben;
@@ -164,8 +164,8 @@ void EingabenMelden(TErgebnisAusgabe& Ausgabe, const TBerechnungsZustand& Zustan
   SchrittMelden(Ausgabe, Schritt(A::Stromart, 0, Zustand.Stromart, {.Stromart = Zustand.Stromart}));
   SchrittMelden(Ausgabe, Schritt(A::Verlustvorgabe, 0, Zustand.VerlustProzent,
                                  {.VerlustNachPv = Zustand.VerlustNachPv}));
-  SchrittMelden(Ausgabe,
-                Schritt(A::Verlegeart, 0, Zustand.VerlegungsArt, {.VerlegungsArt = Zustand.VerlegungsArt}));
+  SchrittMelden(
+      Ausgabe, Schritt(A::VerlegungsArt, 0, Zustand.VerlegungsArt, {.VerlegungsArt = Zustand.VerlegungsArt}));
   TRechenSchritt T = Schritt(A::Temperatur, 0, Zustand.TempFaktor);
   T.Werte[0] = Temperatur;
   SchrittMelden(Ausgabe, T);

@@ -39,7 +39,7 @@ enum class TSchrittArt {
   Spannung,          // Ergebnis U
   Stromart,          // Stromart
   Verlustvorgabe,    // VerlustNachPv, Ergebnis VerlustProzent
-  Verlegeart,        // VerlegungsArt
+  VerlegungsArt,     // VerlegungsArt
   Temperatur,        // Werte {°C}, Ergebnis TempFaktor
   Gleichzeitigkeit,  // Ergebnis Gleichzeitigkeit in %
   // Lasten

@@ -68,7 +68,7 @@ TSchrittText Eingaben(const TRechenSchritt& S) {
       T.Formel = "p";
       T.Ergebnis = Z(S.Ergebnis, "%");
       break;
-    case A::Verlegeart:
+    case A::VerlegungsArt:
       T.Was = "Verlegeart";
       T.Ergebnis = VerlegeartKennung(S.VerlegungsArt);
       break;

@@ -21,7 +21,7 @@ constexpr char FeldStromart[] = "stromart";
 constexpr char FeldSpannung[] = "spannung";
 constexpr char FeldVerlustart[] = "verlustart";
 constexpr char FeldVerluste[] = "verluste";
-constexpr char FeldVerlegungsart[] = "verlegungsart";
+constexpr char FeldVerlegungsArt[] = "verlegungsart";
 constexpr char FeldTemperatur[] = "temperatur";
 constexpr char FeldGleichzeitigkeit[] = "gleichzeitigkeit";
 constexpr char FeldGleichzeitigkeitswert[] = "gleichzeitigkeitswert";
@@ -157,7 +157,7 @@ TStrangEingaben EingabenLesen(const Felder& Datei) {
   Eingaben.Spannung = Datei.text(FeldSpannung);
   Eingaben.VerlustNachPv = Datei.ganzzahl(FeldVerlustart, 0, 1);
   Eingaben.Verluste = Datei.text(FeldVerluste);
-  Eingaben.VerlegungsArt = Datei.ganzzahl(FeldVerlegungsart, 0, 5);
+  Eingaben.VerlegungsArt = Datei.ganzzahl(FeldVerlegungsArt, 0, 5);
   Eingaben.Temperatur = TemperaturLesen(Datei);
   Eingaben.GleichzeitigkeitText = Datei.text(FeldGleichzeitigkeit);
   Eingaben.Gleichzeitigkeit = GleichzeitigkeitswertLesen(Datei);
@@ -179,7 +179,7 @@ std::string StrangDateiText(const TStrangEingaben& Eingaben) {
       {FeldSpannung, Eingaben.Spannung},
       {FeldVerlustart, Eingaben.VerlustNachPv},
       {FeldVerluste, Eingaben.Verluste},
-      {FeldVerlegungsart, Eingaben.VerlegungsArt},
+      {FeldVerlegungsArt, Eingaben.VerlegungsArt},
       {FeldTemperatur, Eingaben.Temperatur},
       {FeldGleichzeitigkeit, Eingaben.GleichzeitigkeitText},
       {FeldGleichzeitigkeitswert, ExtendedHex(Eingaben.Gleichzeitigkeit)},

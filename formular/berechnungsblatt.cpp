@@ -21,7 +21,7 @@ TBerechnungsblatt Berechnungsblatt(const TFormular& F, const std::string& Datein
   if (F.EingabenGeaendert()) Blatt.Veraltet = EingabenVeraltetHinweis;
   Blatt.Fehler = F.BlattFehler();
   Blatt.Eingaben = {
-      {"Stromart", Auswahl.StromArt},
+      {"Stromart", Auswahl.Stromart},
       {"Spannung", F.Edit_U() + " V"},
       {"Verluste", F.VerlusteRadio() == 1 ? "Pv in %" : "Uv in %"},
       {"Zulässige Verluste", F.Edit_Verluste() + " %"},

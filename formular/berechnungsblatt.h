@@ -37,7 +37,7 @@ struct TBerechnungsblatt {
 
 // The texts the two lists show for the form's selections; the face owns them.
 struct TAuswahlTexte {
-  std::string StromArt;       // StromArt_ComboBox
+  std::string Stromart;       // StromArt_ComboBox
   std::string VerlegungsArt;  // VerlegungsArtComboBox
 };
 

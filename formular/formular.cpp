@@ -70,7 +70,7 @@ void TFormular::FormCreate() {
   for (std::size_t Spalte = 1; Spalte <= 3; ++Spalte) S_.Eingabe[0][Spalte] = EingabeKoepfe[Spalte];
   for (std::size_t Spalte = 1; Spalte <= 2; ++Spalte) S_.Ausgabe[0][Spalte] = AusgabeKoepfe[Spalte];
   S_.Zustand.Gleichzeitigkeit = 100;
-  S_.StromArtIndex = 0;
+  S_.StromartIndex = 0;
   S_.VerlegungsArtIndex = 0;
   S_.Zustand.VerlegungsArt = S_.VerlegungsArtIndex;
 }
@@ -109,9 +109,9 @@ void TFormular::VerlusteTextSetzen(const std::string& Text) {
   Behandelt([this] { Edit_VerlusteChange(); });
 }
 
-void TFormular::StromArtSetzen(int Index) {
-  if (!ImBereich(Index, 0, 1) || Index == S_.StromArtIndex) return;
-  S_.StromArtIndex = Index;
+void TFormular::StromartSetzen(int Index) {
+  if (!ImBereich(Index, 0, 1) || Index == S_.StromartIndex) return;
+  S_.StromartIndex = Index;
   Geaendert();
 }
 
@@ -155,10 +155,10 @@ void TFormular::VerlusteWaehlen(int Index) {
   if (ImBereich(Index, 0, 1)) VerlusteSetzen(Index);
 }
 
-void TFormular::StromArtWaehlen(int Index) {
+void TFormular::StromartWaehlen(int Index) {
   if (!ImBereich(Index, 0, 1)) return;
   // A pick of the entry already selected is a pick all the same.
-  StromArtSetzen(Index);
+  StromartSetzen(Index);
   Behandelt([this] { StromArt_ComboBoxClick(); });
 }
 
@@ -224,7 +224,7 @@ bool TFormular::EingabenGeaendert() const {
 
 TStrangEingaben TFormular::Eingaben() const {
   TStrangEingaben Eingaben;
-  Eingaben.Stromart = S_.StromArtIndex;
+  Eingaben.Stromart = S_.StromartIndex;
   Eingaben.Spannung = S_.Edit_U;
   Eingaben.VerlustNachPv = S_.VerlusteIndex;
   Eingaben.Verluste = S_.Edit_Verluste;
@@ -298,7 +298,7 @@ void TFormular::Edit_VerlusteChange() {
 }
 
 void TFormular::StromArt_ComboBoxClick() {
-  const bool Dreiphasig = S_.StromArtIndex == StromartDrehstrom;
+  const bool Dreiphasig = S_.StromartIndex == StromartDrehstrom;
   S_.Zustand.Stromart = Dreiphasig ? StromartDrehstrom : StromartWechselstrom;
   SpannungEingeben(Dreiphasig ? "400" : "230");
 }

@@ -20,10 +20,10 @@
 // Actions and the handlers they run (the firing rules):
 //   AnzahlLeitungenWaehlen, VerlusteWaehlen   the radio group's handler, only
 //                                             when the index differs
-//   StromArtWaehlen                           a user's pick: its handler always,
+//   StromartWaehlen                           a user's pick: its handler always,
 //                                             also for the entry already selected
 //                                             (Edit_U is reset)
-//   StromArtSetzen, VerlegungsArtWaehlen      a selection without a handler
+//   StromartSetzen, VerlegungsArtWaehlen      a selection without a handler
 //   VerlusteEingeben                          Edit_VerlusteChange when the text differs
 //   SpannungEingeben, GleichzeitigkeitEingeben, ZelleEingeben   no handler
 //   GleichzeitigkeitVerlassen                 the exit check; only the face calls it,
@@ -88,7 +88,7 @@ class TFormular {
   std::string Temperatur_txt() const { return S_.Temperatur_txt; }
   std::string TempFaktor_txt() const { return S_.TempFaktor_txt; }
   std::string GleichzeitigkeitsFaktor_txt() const { return S_.GleichzeitigkeitsFaktor_txt; }
-  int StromArt_ComboBox() const { return S_.StromArtIndex; }
+  int StromArt_ComboBox() const { return S_.StromartIndex; }
   int VerlegungsArtComboBox() const { return S_.VerlegungsArtIndex; }
   int VerlusteRadio() const { return S_.VerlusteIndex; }
   int AnzahlLeitungenRadio() const { return S_.AnzahlIndex; }
@@ -136,8 +136,8 @@ class TFormular {
   // ---- The user's actions
   void AnzahlLeitungenWaehlen(int Index);
   void VerlusteWaehlen(int Index);
-  void StromArtWaehlen(int Index);
-  void StromArtSetzen(int Index);
+  void StromartWaehlen(int Index);
+  void StromartSetzen(int Index);
   void VerlegungsArtWaehlen(int Index);
   void SpannungEingeben(const std::string& Text);
   void VerlusteEingeben(const std::string& Text);
@@ -226,7 +226,7 @@ class TFormular {
     std::string Temperatur_txt = "25";
     std::string TempFaktor_txt = "1.0";  // with a point until the temperature is first set
     std::string GleichzeitigkeitsFaktor_txt = "100";
-    int StromArtIndex = -1;  // no entry until FormCreate
+    int StromartIndex = -1;  // no entry until FormCreate
     int VerlegungsArtIndex = -1;
     int VerlusteIndex = 0;
     int AnzahlIndex = 2;

@@ -54,7 +54,7 @@ void TFormular::EingabenSetzen(const TStrangEingaben& Eingaben, int Zeilen) {
   VerlegungsArtWaehlen(Eingaben.VerlegungsArt);
   VerlusteSetzen(Eingaben.VerlustNachPv);
   // A program selection is no pick: Stromart and Edit_U stay untouched here.
-  StromArtSetzen(Eingaben.Stromart);
+  StromartSetzen(Eingaben.Stromart);
   AnzahlSetzen(Eingaben.Anzahl - 1);
   SpannungEingeben(Eingaben.Spannung);
   VerlusteTextSetzen(Eingaben.Verluste);

@@ -47,7 +47,7 @@ const THilfeText Tooltips[] = {
      "Nur Anzeige: markieren und kopieren (Strg+C) ist möglich."},
 };
 
-const std::array<const char*, 6> VerlegeartTexte = {
+const std::array<const char*, 6> VerlegungsArtTexte = {
     "A1: Einzelne Adern (Aderleitungen) in einem Elektro-Installationsrohr, das in einer "
     "wärmegedämmten Wand liegt. Die Wärme wird schlecht abgeführt.",
     "A2: Ein mehradriges Kabel oder eine Mantelleitung in einem Elektro-Installationsrohr in einer "
@@ -65,7 +65,7 @@ const std::array<const char*, 6> VerlegeartTexte = {
 
 std::span<const THilfeText> Bedienhilfen() { return Tooltips; }
 
-std::string VerlegeartHilfe(int VerlegungsArt) {
-  if (VerlegungsArt < 0 || VerlegungsArt >= static_cast<int>(VerlegeartTexte.size())) return {};
-  return VerlegeartTexte[static_cast<std::size_t>(VerlegungsArt)];
+std::string VerlegungsArtHilfe(int VerlegungsArt) {
+  if (VerlegungsArt < 0 || VerlegungsArt >= static_cast<int>(VerlegungsArtTexte.size())) return {};
+  return VerlegungsArtTexte[static_cast<std::size_t>(VerlegungsArt)];
 }

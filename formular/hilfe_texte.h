@@ -16,4 +16,4 @@ std::span<const THilfeText> Bedienhilfen();
 // The help on installation method 0 (A1) to 5 (E) in plain words; empty
 // outside.
 //   0 -> "A1: Einzelne Adern (Aderleitungen) in einem Elektro-Installationsrohr, …"
-std::string VerlegeartHilfe(int VerlegungsArt);
+std::string VerlegungsArtHilfe(int VerlegungsArt);

@@ -176,22 +176,22 @@ TEST_F(Form, TheSameLossTextAgainIsNoChange) {
 
 TEST_F(Form, PickingTheCurrentTypeSetsItsVoltage) {
   form.SpannungEingeben("380");
-  form.StromArtWaehlen(1);
+  form.StromartWaehlen(1);
   EXPECT_EQ(form.Edit_U(), "400");
   EXPECT_EQ(form.Zustand().Stromart, 1);
-  form.StromArtWaehlen(0);
+  form.StromartWaehlen(0);
   EXPECT_EQ(form.Edit_U(), "230");
   EXPECT_EQ(form.Zustand().Stromart, 0);
 }
 
 TEST_F(Form, RepickingTheSelectedCurrentTypeResetsTheVoltage) {
   form.SpannungEingeben("380");
-  form.StromArtWaehlen(0);
+  form.StromartWaehlen(0);
   EXPECT_EQ(form.Edit_U(), "230");
 }
 
 TEST_F(Form, SelectingTheCurrentTypeWithoutAPickRunsNoHandler) {
-  form.StromArtSetzen(1);
+  form.StromartSetzen(1);
   EXPECT_EQ(form.StromArt_ComboBox(), 1);
   EXPECT_EQ(form.Edit_U(), "230");
   EXPECT_EQ(form.Zustand().Stromart, 0);

@@ -39,7 +39,7 @@ std::string Handeln(TFormular& F, Zufall& Z) {
       F.VerlusteWaehlen(Wert % 2);
       return "VerlusteWaehlen " + std::to_string(Wert % 2);
     case 2:
-      F.StromArtWaehlen(Wert % 2);
+      F.StromartWaehlen(Wert % 2);
       return "StromArtWaehlen " + std::to_string(Wert % 2);
     case 3:
       F.VerlegungsArtWaehlen(Wert % 6);

@@ -6,7 +6,7 @@
 #include "formular/hilfe_texte.h"
 
 QString verlegeartTooltip(int VerlegungsArt) {
-  return QString::fromStdString(VerlegeartHilfe(VerlegungsArt));
+  return QString::fromStdString(VerlegungsArtHilfe(VerlegungsArt));
 }
 
 void addInputTooltips(QWidget& window) {

@@ -84,7 +84,7 @@ void TFrm_Strangwerk::createConnections() {
   // selection by other means changes the index without a pick.
   onSignal(StromArt_ComboBox, &QComboBox::activated, &TFrm_Strangwerk::StromArt_ComboBoxClick);
   connect(StromArt_ComboBox, &QComboBox::currentIndexChanged, this,
-          [this](int Index) { handeln([&] { Formular->StromArtSetzen(Index); }); });
+          [this](int Index) { handeln([&] { Formular->StromartSetzen(Index); }); });
   connect(VerlegungsArtComboBox, &QComboBox::currentIndexChanged, this,
           [this](int Index) { handeln([&] { Formular->VerlegungsArtWaehlen(Index); }); });
   connect(Edit_U, &QLineEdit::textChanged, this,
@@ -161,7 +161,7 @@ void TFrm_Strangwerk::Edit_VerlusteChange(QObject*) {
 }
 
 void TFrm_Strangwerk::StromArt_ComboBoxClick(QObject*) {
-  handeln([this] { Formular->StromArtWaehlen(StromArt_ComboBox->currentIndex()); });
+  handeln([this] { Formular->StromartWaehlen(StromArt_ComboBox->currentIndex()); });
 }
 
 void TFrm_Strangwerk::TemperaturUpDownClick(QObject*, UpDown::Button Button) {

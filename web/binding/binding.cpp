@@ -27,7 +27,7 @@ class Strangwerk {
 
   void anzahlLeitungenWaehlen(int Index) { Formular_.AnzahlLeitungenWaehlen(Index); }
   void verlusteWaehlen(int Index) { Formular_.VerlusteWaehlen(Index); }
-  void stromArtWaehlen(int Index) { Formular_.StromArtWaehlen(Index); }
+  void stromartWaehlen(int Index) { Formular_.StromartWaehlen(Index); }
   void verlegungsArtWaehlen(int Index) { Formular_.VerlegungsArtWaehlen(Index); }
   void spannungEingeben(const std::string& Text) { Formular_.SpannungEingeben(Text); }
   void verlusteEingeben(const std::string& Text) { Formular_.VerlusteEingeben(Text); }
@@ -79,9 +79,9 @@ class Strangwerk {
   // ---- The printed sheet and "Alles kopieren"; the help texts
   // The sheet's record; dateiname is the opened or saved file's name (empty
   // for none), the two texts those the page's lists show.
-  emscripten::val blatt(const std::string& Dateiname, const std::string& StromArt,
+  emscripten::val blatt(const std::string& Dateiname, const std::string& Stromart,
                         const std::string& VerlegungsArt) const {
-    return BlattObjekt(Berechnungsblatt(Formular_, Dateiname, {StromArt, VerlegungsArt}));
+    return BlattObjekt(Berechnungsblatt(Formular_, Dateiname, {Stromart, VerlegungsArt}));
   }
   // Every input control's help, for the page's titles.
   static emscripten::val hilfeTexte() { return HilfeObjekt(); }
@@ -110,7 +110,7 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("meldungen", &Strangwerk::meldungen)
       .function("anzahlLeitungenWaehlen", &Strangwerk::anzahlLeitungenWaehlen)
       .function("verlusteWaehlen", &Strangwerk::verlusteWaehlen)
-      .function("stromArtWaehlen", &Strangwerk::stromArtWaehlen)
+      .function("stromartWaehlen", &Strangwerk::stromartWaehlen)
       .function("verlegungsArtWaehlen", &Strangwerk::verlegungsArtWaehlen)
       .function("spannungEingeben", &Strangwerk::spannungEingeben)
       .function("verlusteEingeben", &Strangwerk::verlusteEingeben)

@@ -27,7 +27,7 @@ function auswahlSetzen(liste: HTMLSelectElement, index: number): void {
 
 export function eingabenBinden(modell: Modell): void {
   // A native list fires change only for a new entry; every change is a pick.
-  stromArt.addEventListener("change", () => modell.handeln((f) => f.stromArtWaehlen(stromArt.selectedIndex)));
+  stromArt.addEventListener("change", () => modell.handeln((f) => f.stromartWaehlen(stromArt.selectedIndex)));
   verlegungsArt.addEventListener("change", () =>
     modell.handeln((f) => f.verlegungsArtWaehlen(verlegungsArt.selectedIndex)),
   );

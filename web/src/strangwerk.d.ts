@@ -125,7 +125,7 @@ export interface Strangwerk {
   meldungen(): Meldung[]; // since the last call, oldest first
   anzahlLeitungenWaehlen(index: number): void;
   verlusteWaehlen(index: number): void;
-  stromArtWaehlen(index: number): void;
+  stromartWaehlen(index: number): void;
   verlegungsArtWaehlen(index: number): void;
   spannungEingeben(text: string): void;
   verlusteEingeben(text: string): void;
