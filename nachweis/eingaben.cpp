@@ -36,8 +36,7 @@ std::string AbschaltzeitText(int Abschaltzeit) {
 }
 
 std::string LeitertemperaturText(int Leitertemperatur) {
-  static constexpr std::array<const char*, AnzahlLeitertemperaturen> Texte = {"20 °C",
-                                                                              "80 °C (Faktor 1,24)"};
+  static constexpr std::array<const char*, AnzahlLeitertemperaturen> Texte = {"20 °C", "80 °C (Faktor 1,24)"};
   return Eintrag(Texte, Leitertemperatur);
 }
 

@@ -71,19 +71,20 @@ struct TNachweisErgebnis {
   std::optional<Extended> EmpfehlungNennstrom;    // A
 
   // Beside them, for the worked solution and the sheet.
-  std::optional<Extended> I2;                // A, conventional fusing current
-  std::optional<Extended> I2Grenze;          // A, 1,45 × Iz
-  std::optional<Extended> Leiterfaktor;      // c, 1 or 1,24
-  bool IaGetippt = false;                    // Ia is the typed value, not the data's
-  bool ZvBekannt = false;                    // without Zv, LMax is an upper bound (Zv = 0)
-  bool IkUnbegrenzt = false;                 // Zv given and Zs = 0
-  std::string Ueberschrift;                  // the headline
+  std::optional<Extended> I2;            // A, conventional fusing current
+  std::optional<Extended> I2Grenze;      // A, 1,45 × Iz
+  std::optional<Extended> Leiterfaktor;  // c, 1 or 1,24
+  bool IaGetippt = false;                // Ia is the typed value, not the data's
+  bool ZvBekannt = false;                // without Zv, LMax is an upper bound (Zv = 0)
+  bool IkUnbegrenzt = false;             // Zv given and Zs = 0
+  std::string Ueberschrift;              // the headline
 };
 
 // The headlines.
 inline constexpr const char* UeberschriftErfuellt = "Nachweis erfüllt";
 // "Nachweis erfüllt – Abschaltbedingung nicht geprüft: " and the reason.
-inline constexpr const char* UeberschriftNichtGeprueft = "Nachweis erfüllt – Abschaltbedingung nicht geprüft: ";
+inline constexpr const char* UeberschriftNichtGeprueft =
+    "Nachweis erfüllt – Abschaltbedingung nicht geprüft: ";
 // "Nachweis nicht erfüllt – Empfehlung: A mm², In A".
 inline constexpr const char* UeberschriftEmpfehlung = "Nachweis nicht erfüllt – Empfehlung: ";
 // When no cross-section up to 70 mm² passes, or no rating carries Ib.

@@ -9,9 +9,10 @@
 // written, left to right with the brackets shown.
 
 namespace nachweis_konstanten {
-inline constexpr Extended Leiterfaktor80 = AusBits({0x3FFF, 0x9EB851EB851EB852});  // 1,24, the nearest extended
-inline constexpr Extended I2Faktor = AusBits({0x3FFF, 0xB99999999999999A});        // 1,45
-inline constexpr Extended I2FaktorGgKlein = AusBits({0x3FFF, 0xF333333333333333}); // 1,9
+inline constexpr Extended Leiterfaktor80 =
+    AusBits({0x3FFF, 0x9EB851EB851EB852});                                   // 1,24, the nearest extended
+inline constexpr Extended I2Faktor = AusBits({0x3FFF, 0xB99999999999999A});  // 1,45
+inline constexpr Extended I2FaktorGgKlein = AusBits({0x3FFF, 0xF333333333333333});  // 1,9
 inline constexpr Extended GgKleinUnter = Extended(16);  // A: below it a gG fuse needs 1,9 × In
 }  // namespace nachweis_konstanten
 

@@ -20,8 +20,8 @@ std::optional<Extended> Zahl(const std::string& Text, const char* Name, TNachwei
 
 void AuswahlPruefen(int Wert, int Anzahl, const char* Name, TNachweisFeld Feld) {
   if (Wert < 0 || Wert >= Anzahl)
-    throw TNachweisEingabeFehler(
-        Feld, "Die Auswahl " + std::to_string(Wert) + " für " + Name + " gibt es nicht.");
+    throw TNachweisEingabeFehler(Feld,
+                                 "Die Auswahl " + std::to_string(Wert) + " für " + Name + " gibt es nicht.");
 }
 
 void AnordnungPruefen(int Anordnung, int VerlegungsArt) {
@@ -46,7 +46,8 @@ TNachweisWerte NachweisEingabenLesen(const TNachweisEingaben& Eingaben, int Verl
 
   AuswahlPruefen(Eingaben.Schutzorgan, AnzahlSchutzorgane, "das Schutzorgan", TNachweisFeld::Schutzorgan);
   W.Schutzorgan = Eingaben.Schutzorgan;
-  AuswahlPruefen(Eingaben.Abschaltzeit, AnzahlAbschaltzeiten, "die Abschaltzeit", TNachweisFeld::Abschaltzeit);
+  AuswahlPruefen(Eingaben.Abschaltzeit, AnzahlAbschaltzeiten, "die Abschaltzeit",
+                 TNachweisFeld::Abschaltzeit);
   W.Abschaltzeit = Eingaben.Abschaltzeit;
 
   W.Zv = Zahl(Eingaben.ZvText, "Zv", TNachweisFeld::Zv);

@@ -47,8 +47,8 @@ void StromPruefen(const TNachweisGrundlage& G, const TNachweisWerte& W, TNachwei
     R.Ueberlastschutz.Status = Status(Ib <= In && In <= *Iz && I2 <= I2Grenze);
   }
   const CheckedReal Querschnitt = G.Querschnitt;
-  R.Verlust = {Status(Querschnitt >= CheckedReal(G.QuerschnittVerlust)), G.Querschnitt,
-               G.QuerschnittVerlust, ""};
+  R.Verlust = {Status(Querschnitt >= CheckedReal(G.QuerschnittVerlust)), G.Querschnitt, G.QuerschnittVerlust,
+               ""};
 }
 
 // Steps 7 to 13: the loop, the tripping current and the disconnection.
@@ -70,8 +70,9 @@ void AbschaltungPruefen(const TNachweisGrundlage& G, const TNachweisWerte& W, TN
   R.Abschaltzeit = AbschaltzeitSekunden(W.Abschaltzeit, G.Nennstrom);
 
   R.IaGetippt = W.Ia.has_value();
-  R.Ia = W.Ia ? W.Ia : AbschaltstromAusDaten(W.Schutzorgan, G.Nennstrom,
-                                             AbschaltzeitFuer(W.Abschaltzeit, G.Nennstrom));
+  R.Ia =
+      W.Ia ? W.Ia
+           : AbschaltstromAusDaten(W.Schutzorgan, G.Nennstrom, AbschaltzeitFuer(W.Abschaltzeit, G.Nennstrom));
   R.ZvBekannt = W.Zv.has_value();
   if (R.Ia) {
     const CheckedReal Ia = *R.Ia;

@@ -30,7 +30,7 @@ Extended AbschaltzeitSekunden(int Abschaltzeit, Extended Nennstrom);
 int AbschaltzeitFuer(int Abschaltzeit, Extended Nennstrom);
 
 // The ratings the recommendation chooses from, in A, ascending.
-inline constexpr std::array<int, 15> NennstroemeGg = {6, 10, 13, 16, 20, 25, 32, 35,
+inline constexpr std::array<int, 15> NennstroemeGg = {6,  10, 13, 16, 20,  25,  32, 35,
                                                       40, 50, 63, 80, 100, 125, 160};
 inline constexpr std::array<int, 13> NennstroemeLs = {6, 10, 13, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125};
 
