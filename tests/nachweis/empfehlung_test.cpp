@@ -141,6 +141,24 @@ TEST(Empfehlung, GroupingEntersIzOfEveryCrossSection) {
   EXPECT_EQ(R.Ueberschrift, "Nachweis nicht erfüllt – Empfehlung: 35 mm², 63 A");
 }
 
+// The loss-based cross-section bounds A' from below: 25 mm² would carry 63 A.
+TEST(Empfehlung, TheLossBasedCrossSectionStillHolds) {
+  TNachweisGrundlage G = Aufgabe30_25();
+  G.QuerschnittVerlust = ZahlWert("25,1");
+  EXPECT_EQ(Nachweis(G, {}).Ueberschrift, "Nachweis nicht erfüllt – Empfehlung: 35 mm², 63 A");
+}
+
+// A1 Wechselstrom, Ib = 12 A, laid 1,5 mm² with 10 A (Ib above In). In' = 13 A:
+// gG needs 1,9 × 13 = 24,7 ≤ 1,45 × Iz, so Iz ≥ 17,03: 1,5 mm² (16,5 A)
+// does not do, 2,5 mm² (21 A) does. A circuit breaker of 13 A needs Iz ≥ 13 only.
+TEST(Empfehlung, SmallGgFusesNeedTheLargerCrossSection) {
+  const TNachweisGrundlage G = Leitung(0, 0, "1,5", "12", "10");
+  EXPECT_EQ(Nachweis(G, {}).Ueberschrift, "Nachweis nicht erfüllt – Empfehlung: 2,5 mm², 13 A");
+  TNachweisEingaben E;
+  E.Schutzorgan = SchutzorganLsB;
+  EXPECT_EQ(Nachweis(G, E).Ueberschrift, "Nachweis nicht erfüllt – Empfehlung: 1,5 mm², 13 A");
+}
+
 TEST(NachweisZeilen, AnEmptyUnitStillEndsWithATab) {
   EXPECT_EQ(NachweisZeileText({"Verlust", "ja", ""}), "Verlust\tja\t");
   EXPECT_EQ(NachweisZeileText({"Ir", "", "A"}), "Ir\t\tA");
