@@ -40,8 +40,8 @@ class TNachweisEingabeFehler : public std::runtime_error {
 //   Zv "0,35" -> 0,35   Zv "" -> unknown
 //   Zv "0.35" -> "Zv: '0.35' ist kein gültiger Fließkommawert."
 //   Zv "-1"   -> "Die Schleifenimpedanz Zv darf nicht negativ sein."
-//   Anordnung 1 with B2 -> "Die Anordnung „Einlagig auf Wand oder Boden“ gilt nur für die Verlegearten C und
-//   E."
+//   Anordnung 1 with B2 ->
+//     "Die Anordnung „Einlagig auf Wand oder Boden“ gilt nur für die Verlegearten C und E."
 // A choice outside its range (which neither face nor file lets through) gives
 // "Die Auswahl <n> für <input> gibt es nicht.".
 TNachweisWerte NachweisEingabenLesen(const TNachweisEingaben& Eingaben, int VerlegungsArt);
