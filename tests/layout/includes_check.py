@@ -12,15 +12,16 @@ below = {
     'zahlen': [],
     'tables': ['zahlen'],
     'calc': ['zahlen', 'tables'],
-    'formular': ['zahlen', 'tables', 'calc'],
-    'datei': ['zahlen', 'tables', 'calc', 'formular'],
-    'uebung': ['zahlen', 'tables', 'calc', 'formular'],
-    'ui/files/io': ['zahlen', 'tables', 'calc', 'formular', 'datei'],
-    'ui': ['zahlen', 'tables', 'calc', 'formular', 'datei', 'uebung', 'ui/files/io'],
-    'web/binding': ['zahlen', 'tables', 'calc', 'formular', 'datei', 'uebung'],
-    'app': ['zahlen', 'tables', 'calc', 'formular', 'datei', 'uebung', 'ui/files/io', 'ui'],
+    'nachweis': ['zahlen', 'tables', 'calc'],
+    'formular': ['zahlen', 'tables', 'calc', 'nachweis'],
+    'datei': ['zahlen', 'tables', 'calc', 'nachweis', 'formular'],
+    'uebung': ['zahlen', 'tables', 'calc', 'nachweis', 'formular'],
+    'ui/files/io': ['zahlen', 'tables', 'calc', 'nachweis', 'formular', 'datei'],
+    'ui': ['zahlen', 'tables', 'calc', 'nachweis', 'formular', 'datei', 'uebung', 'ui/files/io'],
+    'web/binding': ['zahlen', 'tables', 'calc', 'nachweis', 'formular', 'datei', 'uebung'],
+    'app': ['zahlen', 'tables', 'calc', 'nachweis', 'formular', 'datei', 'uebung', 'ui/files/io', 'ui'],
 }
-core = ['zahlen', 'tables', 'calc', 'formular', 'datei', 'uebung']
+core = ['zahlen', 'tables', 'calc', 'nachweis', 'formular', 'datei', 'uebung']
 include = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
 
 
