@@ -1,5 +1,6 @@
 #include "nachweis/empfehlung.h"
 
+#include "calc/formeln.h"
 #include "calc/werte.h"
 #include "zahlen/checked_real.h"
 #include "nachweis/formeln.h"
@@ -17,7 +18,7 @@ struct TLinie {
 TLinie Linie(const TNachweisGrundlage& G, const TNachweisWerte& W) {
   TLinie Li{G.TempFaktor, Haeufungsfaktor(W.Anordnung, W.Stromkreise), 0, G.Spannung, 1};
   for (const Extended Laenge : G.Laengen) Li.L += Laenge;
-  if (G.Stromart == StromartDrehstrom) Li.U0 = Li.U0 / konstanten::Wurzel3();
+  if (G.Stromart == StromartDrehstrom) Li.U0 = Li.U0 / formel::Wurzel3<CheckedReal>();
   if (W.Leitertemperatur == Leitertemperatur80) Li.c = nachweis_konstanten::Leiterfaktor80;
   return Li;
 }

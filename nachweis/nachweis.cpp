@@ -1,5 +1,6 @@
 #include "nachweis/nachweis.h"
 
+#include "calc/formeln.h"
 #include "calc/werte.h"
 #include "zahlen/checked_real.h"
 #include "zahlen/fehler.h"
@@ -56,7 +57,8 @@ void AbschaltungPruefen(const TNachweisGrundlage& G, const TNachweisWerte& W, TN
   CheckedReal L = 0;
   for (const Extended Laenge : G.Laengen) L += Laenge;
   const CheckedReal Spannung = G.Spannung;
-  const CheckedReal U0 = G.Stromart == StromartDrehstrom ? Spannung / konstanten::Wurzel3() : Spannung;
+  const CheckedReal U0 =
+      G.Stromart == StromartDrehstrom ? Spannung / formel::Wurzel3<CheckedReal>() : Spannung;
   const CheckedReal Querschnitt = G.Querschnitt;
   const CheckedReal APe = W.Schutzleiter ? CheckedReal(*W.Schutzleiter) : Querschnitt;
   const CheckedReal c =
