@@ -14,6 +14,7 @@
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
 #include "formular/gitter_beschriftung.h"
+#include "nachweis/grundlage_aus_ergebnis.h"
 #include "tables/tabellen.h"
 #include "tables/temperatur.h"
 #include "zahlen/zahlwert.h"
@@ -202,8 +203,9 @@ void TFormular::AllesLoeschen2() {
 
 void TFormular::Neu() { S_ = Start_; }
 
-void TFormular::EingabenOeffnen(const TStrangEingaben& Eingaben) {
+void TFormular::EingabenOeffnen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis) {
   Neu();
+  NachweisEingabenSetzen(Nachweis);
   EingabenSetzen(Eingaben, Lastzeilen);
   // Written by the program, so the field's exit check does not run; the
   // value is the one the file was saved with.
@@ -216,7 +218,14 @@ std::string TFormular::BlattFehler() const {
   return S_.LetzteBerechnung ? S_.LetzterFehler : "Noch nicht berechnet.";
 }
 
-bool TFormular::SeitDemSpeichernGeaendert() const { return Gespeichert_ && *Gespeichert_ != Eingaben(); }
+void TFormular::GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) {
+  Gespeichert_ = Eingaben;
+  GespeichertNachweis_ = S_.NachweisEingaben;
+}
+
+bool TFormular::SeitDemSpeichernGeaendert() const {
+  return Gespeichert_ && (*Gespeichert_ != Eingaben() || GespeichertNachweis_ != S_.NachweisEingaben);
+}
 
 bool TFormular::EingabenGeaendert() const {
   return S_.LetzteBerechnung && *S_.LetzteBerechnung != Eingaben();
@@ -266,12 +275,16 @@ void TFormular::Berechnen_cmdClick() {
     if (Fehler->AndererFehler) throw std::runtime_error(Fehler->Meldung);
     // The worked solution shows how far the run came; the sheet keeps the error.
     S_.FehlerOrt = Fehler->Ort;
+    S_.NachweisGrundlage.reset();
+    NachweisAktualisieren();
     S_.Rechenweg = std::move(Ergebnis.Rechenweg);
     S_.LetzteBerechnung = Eingaben();
     S_.LetzterFehler = MeldungsText(Fehler->Meldung);
     if (Fehler->Ort) throw TEingabeFehler(TRechenFehler(Fehler->Meldung), *Fehler->Ort);
     throw TRechenFehler(Fehler->Meldung);
   }
+  S_.NachweisGrundlage = NachweisGrundlage(Ergebnis);
+  NachweisAktualisieren();
   S_.Rechenweg = std::move(Ergebnis.Rechenweg);
   S_.LetzteBerechnung = Eingaben();
   S_.LetzterFehler.clear();
@@ -328,7 +341,9 @@ void TFormular::AllesLoeschen1Click() {
   for (int Zeile = 1; Zeile <= Lastzeilen; ++Zeile)
     for (int Spalte = 1; Spalte <= 3; ++Spalte) EingabezelleSetzen(Spalte, Zeile, "");
   S_.Bericht.clear();
-  S_.Rechenweg.clear();  // the worked solution goes with the report
+  S_.Rechenweg.clear();          // the worked solution goes with the report
+  S_.NachweisGrundlage.reset();  // and so does the Nachweis of its line
+  NachweisAktualisieren();
   // Only the output rows shown now; hidden rows keep their old results.
   const std::size_t Anzahl = static_cast<std::size_t>(S_.AnzahlIndex + 1);
   for (std::size_t Zeile = 1; Zeile <= Anzahl; ++Zeile)

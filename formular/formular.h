@@ -52,6 +52,9 @@
 #include "calc/eingabe_ort.h"
 #include "calc/rechenweg.h"
 #include "formular/meldungen.h"
+#include "nachweis/eingaben.h"
+#include "nachweis/ergebnis.h"
+#include "nachweis/grundlage.h"
 #include "calc/strang_eingaben.h"
 
 // What a block paste did.
@@ -128,10 +131,38 @@ class TFormular {
   bool EingabenGeaendert() const;
   // The inputs last saved or opened, for the question before they are lost.
   const std::optional<TStrangEingaben>& Gespeichert() const { return Gespeichert_; }
-  void GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) { Gespeichert_ = Eingaben; }
-  // The inputs differ from those last saved or opened; false when they
-  // belong to no file.
+  // Also keeps the Nachweis's inputs as they stand now.
+  void GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben);
+  // The inputs, the Nachweis's included, differ from those last saved or
+  // opened; false when they belong to no file.
   bool SeitDemSpeichernGeaendert() const;
+
+  // ---- The Nachweis of the last calculation
+  // Its inputs follow "Neu" and an opened file; the example tasks and the
+  // clearing leave them. A change marks the file as modified, never the
+  // results as out of date, and updates the Nachweis at once.
+  const TNachweisEingaben& NachweisEingaben() const { return S_.NachweisEingaben; }
+  // The number of circuits as typed; NachweisEingaben().Stromkreise holds
+  // the last whole number of 1..20 it was.
+  const std::string& NachweisStromkreiseText() const { return S_.NachweisStromkreiseText; }
+  // The Nachweis with the current inputs; none before the first calculation,
+  // after a failed one and after clearing. A bad input gives a result that
+  // holds only its message.
+  const std::optional<TNachweisErgebnis>& Nachweis() const { return S_.Nachweis; }
+  // The message of a bad Nachweis input, also when there is no Nachweis;
+  // empty when every input is good.
+  std::string NachweisMeldung() const;
+  TNachweisFeld NachweisMeldungFeld() const;
+  void NachweisAnordnungWaehlen(int Anordnung);
+  void NachweisStromkreiseEingeben(const std::string& Text);
+  void NachweisSchutzorganWaehlen(int Schutzorgan);
+  void NachweisAbschaltzeitWaehlen(int Abschaltzeit);
+  void NachweisZvEingeben(const std::string& Text);
+  void NachweisSchutzleiterEingeben(const std::string& Text);
+  void NachweisLeitertemperaturWaehlen(int Leitertemperatur);
+  void NachweisIaEingeben(const std::string& Text);
+  // All of them at once, as a file holds them.
+  void NachweisEingabenSetzen(const TNachweisEingaben& Eingaben);
 
   // ---- The user's actions
   void AnzahlLeitungenWaehlen(int Index);
@@ -160,7 +191,8 @@ class TFormular {
   // Opens a file's inputs: "Neu", the inputs set as an example task sets
   // them, the simultaneity text and value set without the exit check, then
   // the calculation.
-  void EingabenOeffnen(const TStrangEingaben& Eingaben);
+  // The Nachweis's inputs are the file's; a file without them has the defaults.
+  void EingabenOeffnen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis = {});
 
   // Pastes a spreadsheet block into the shown input cells from cell
   // (Spalte, Zeile) to the right and down, columns 1..3, as one undoable
@@ -218,6 +250,8 @@ class TFormular {
   void Behandelt(Handler&& Schritt);
   void Geaendert();
   void ErgebnisseVerworfen();
+  void NachweisAktualisieren();
+  TNachweisErgebnis NachweisEingabeFehler() const;
 
   // Everything "Neu" puts back.
   struct TStand {
@@ -245,6 +279,11 @@ class TFormular {
     std::optional<TStrangEingaben> LetzteBerechnung;
     std::string LetzterFehler;
     std::vector<TSchritt> Schritte;  // the undoable steps, the last on top
+
+    TNachweisEingaben NachweisEingaben;
+    std::string NachweisStromkreiseText = "1";
+    std::optional<TNachweisGrundlage> NachweisGrundlage;  // of the last good calculation
+    std::optional<TNachweisErgebnis> Nachweis;
   };
 
   TMeldungen& Meldungen_;
@@ -252,4 +291,5 @@ class TFormular {
   TStand Start_;  // right after FormCreate
   int Rechenlaeufe_ = 0;
   std::optional<TStrangEingaben> Gespeichert_;
+  TNachweisEingaben GespeichertNachweis_;
 };
