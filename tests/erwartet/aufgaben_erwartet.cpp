@@ -10,6 +10,8 @@
 //
 //   aufgaben_erwartet              the JSON on stdout
 //   aufgaben_erwartet --pruefen F  exit status 1 when file F differs from it
+//   aufgaben_erwartet --dateien D  each task's inputs as a line file D/<button>.strang,
+//                                  for the command line's tests
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datei/strang_datei.h"
 #include "formular/formular.h"
 #include "formular/hilfe_texte.h"
 #include "formular/meldungen.h"
@@ -86,9 +89,23 @@ bool AufgabeSchreiben(std::ostream& Json, std::size_t Nummer) {
   return true;
 }
 
+// The inputs as the form holds them after the task's button.
+bool DateienSchreiben(const std::string& Ordner) {
+  for (std::size_t Nummer = 0; Nummer < BeispielAufgaben.size(); ++Nummer) {
+    TMeldungsSammler Meldungen;
+    TFormular Formular(Meldungen);
+    Formular.Aufgabe(static_cast<int>(Nummer));
+    std::ofstream Datei(Ordner + "/" + BeispielAufgaben[Nummer].Button + ".strang", std::ios::binary);
+    Datei << StrangDateiText(Formular.Eingaben());
+    if (!Datei) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--dateien") return DateienSchreiben(argv[2]) ? 0 : 1;
   std::ostringstream Json;
   Json << "{\n  \"aufgaben\": [\n";
   for (std::size_t i = 0; i < BeispielAufgaben.size(); ++i) {
