@@ -11,6 +11,9 @@
 #include "strangwerk_version.h"
 #include "ui/window/app_setup.h"
 #include "formular/bericht_lauf.h"
+#include "formular/formular.h"
+#include "formular/meldungen.h"
+#include "nachweis/zeilen.h"
 #include "ui/files/io/strang_datei_io.h"
 #include "uebung/generator.h"
 #include "uebung/wahl.h"
@@ -46,6 +49,27 @@ int Fehler(const QString& Meldung) {
   return 1;
 }
 
+// Opens the file as "Öffnen…" does, in a form of its own, and prints the 24
+// values only when all went well: a failed calculation gives the error box's
+// text, a bad Nachweis input or an arithmetic error the Nachweis's message.
+int NachweisAusgeben(const QString& Pfad) {
+  const std::variant<TStrangDatei, QString> Datei = StrangDateiInhaltLaden(Pfad);
+  if (const auto* Meldung = std::get_if<QString>(&Datei)) return Fehler(*Meldung);
+  const TStrangDatei& Inhalt = std::get<TStrangDatei>(Datei);
+  TMeldungsSammler Meldungen;
+  TFormular Formular(Meldungen);
+  Formular.EingabenOeffnen(Inhalt.Eingaben, Inhalt.Nachweis);
+  const std::vector<TMeldung> Boxen = Meldungen.Abholen();
+  if (!Boxen.empty()) return Fehler(QString::fromStdString(Boxen.front().Text));
+  const std::optional<TNachweisErgebnis>& Ergebnis = Formular.Nachweis();
+  if (!Ergebnis) return Fehler(QString::fromStdString(Formular.LetzterFehler()));
+  if (!Ergebnis->Meldung.empty()) return Fehler(QString::fromStdString(Ergebnis->Meldung));
+  std::string Text;
+  for (const TNachweisZeile& Zeile : NachweisZeilen(*Ergebnis)) Text += NachweisZeileText(Zeile) + '\n';
+  schreiben(stdout, Text);
+  return 0;
+}
+
 // Every combination is checked before anything is printed or written.
 int UebungAusfuehren(const Kommandozeile& Zeile) {
   const QCommandLineParser& P = Zeile.Parser;
@@ -53,6 +77,8 @@ int UebungAusfuehren(const Kommandozeile& Zeile) {
     return Fehler(QStringLiteral("--uebung darf nur einmal angegeben werden."));
   if (P.isSet(Zeile.Bericht))
     return Fehler(QStringLiteral("--uebung und --bericht lassen sich nicht zusammen angeben."));
+  if (P.isSet(Zeile.NachweisOption))
+    return Fehler(QStringLiteral("--uebung und --nachweis lassen sich nicht zusammen angeben."));
   if (P.isSet(Zeile.Loesung) && P.isSet(Zeile.AlsDatei))
     return Fehler(QStringLiteral("--loesung und --als-datei lassen sich nicht zusammen angeben."));
   if (P.values(Zeile.AlsDatei).size() > 1)
@@ -71,6 +97,17 @@ int UebungAusfuehren(const Kommandozeile& Zeile) {
   return 0;
 }
 
+int NachweisAusfuehren(const Kommandozeile& Zeile) {
+  const QCommandLineParser& P = Zeile.Parser;
+  if (P.values(Zeile.NachweisOption).size() != 1)
+    return Fehler(QStringLiteral("--nachweis darf nur einmal angegeben werden."));
+  if (P.isSet(Zeile.Bericht))
+    return Fehler(QStringLiteral("--nachweis und --bericht lassen sich nicht zusammen angeben."));
+  if (!P.positionalArguments().isEmpty())
+    return Fehler(QStringLiteral("--nachweis nimmt genau eine Datei; weitere Argumente sind nicht erlaubt."));
+  return NachweisAusgeben(P.value(Zeile.NachweisOption));
+}
+
 }  // namespace
 
 Kommandozeile::Kommandozeile()
@@ -78,6 +115,12 @@ Kommandozeile::Kommandozeile()
               QStringLiteral("Berechnet DATEI ohne Fenster und gibt den Bericht und die Ausgabetabelle aus "
                              "(Zellen durch Tabulatoren getrennt)."),
               QStringLiteral("DATEI")),
+      NachweisOption(
+          QStringList{QStringLiteral("nachweis")},
+          QStringLiteral("Berechnet DATEI ohne Fenster und gibt ihren Nachweis (Häufung, "
+                         "Überlastschutz, Verlust, Abschaltbedingung, Empfehlung) aus: je Wert eine "
+                         "Zeile mit Schlüssel, Wert und Einheit, durch Tabulatoren getrennt."),
+          QStringLiteral("DATEI")),
       Uebung(QStringList{QStringLiteral("uebung")},
              QStringLiteral("Gibt Übungsaufgabe NUMMER (1 bis 999999) der STUFE (einstieg, uebung oder "
                             "pruefung) mit ihren Fragen aus, ohne Fenster."),
@@ -95,6 +138,7 @@ Kommandozeile::Kommandozeile()
   Parser.addHelpOption();
   Parser.addVersionOption();
   Parser.addOption(Bericht);
+  Parser.addOption(NachweisOption);
   Parser.addOption(Uebung);
   Parser.addOption(Loesung);
   Parser.addOption(AlsDatei);
@@ -109,7 +153,7 @@ bool OhneFenster(int argc, char* argv[]) {
     if (std::strcmp(Argument, "--") == 0) return false;
     for (const char* Option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
       if (std::strcmp(Argument, Option) == 0) return true;
-    for (const char* Option : {"bericht", "uebung", "loesung", "als-datei"}) {
+    for (const char* Option : {"bericht", "nachweis", "uebung", "loesung", "als-datei"}) {
       const std::size_t Laenge = std::strlen(Option);
       if ((std::strncmp(Argument, "--", 2) == 0 && std::strncmp(Argument + 2, Option, Laenge) == 0) ||
           (Argument[0] == '-' && std::strncmp(Argument + 1, Option, Laenge) == 0))
@@ -130,6 +174,7 @@ int OhneFensterAusfuehren(int argc, char* argv[]) {
   if (Zeile.Parser.isSet(Zeile.Uebung)) return UebungAusfuehren(Zeile);
   if (Zeile.Parser.isSet(Zeile.Loesung) || Zeile.Parser.isSet(Zeile.AlsDatei))
     return Fehler(QStringLiteral("--loesung und --als-datei gelten nur zusammen mit --uebung."));
+  if (Zeile.Parser.isSet(Zeile.NachweisOption)) return NachweisAusfuehren(Zeile);
   if (!Zeile.Parser.isSet(Zeile.Bericht)) return 0;
   if (!Zeile.Parser.positionalArguments().isEmpty()) {
     schreiben(stderr,

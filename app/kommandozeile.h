@@ -6,12 +6,14 @@
 // The program's command line:
 //   strangwerk [DATEI]           the window, with the file opened
 //   strangwerk --bericht DATEI   the file's report on standard output, no window
+//   strangwerk --nachweis DATEI  the file's Nachweis, one value a line, no window
 //   strangwerk --uebung STUFE:NUMMER [--loesung | --als-datei DATEI]
 //                                an exercise on standard output, or its inputs as a file
 //   strangwerk --help | --version
 struct Kommandozeile {
   QCommandLineParser Parser;
   QCommandLineOption Bericht;
+  QCommandLineOption NachweisOption;
   QCommandLineOption Uebung;
   QCommandLineOption Loesung;
   QCommandLineOption AlsDatei;
@@ -20,7 +22,7 @@ struct Kommandozeile {
 };
 
 // True when the arguments ask for something that needs no window (help,
-// version, report, exercise), decided before any application object exists, so that
+// version, report, Nachweis, exercise), decided before any application object exists, so that
 // those run without a display.
 bool OhneFenster(int argc, char* argv[]);
 

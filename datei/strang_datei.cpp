@@ -6,6 +6,7 @@
 #include <locale>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "datei/extended_hex.h"
 #include "datei/json_dokument.h"
@@ -27,8 +28,19 @@ constexpr char FeldGleichzeitigkeit[] = "gleichzeitigkeit";
 constexpr char FeldGleichzeitigkeitswert[] = "gleichzeitigkeitswert";
 constexpr char FeldLeitungen[] = "leitungen";
 constexpr char FeldZeilen[] = "zeilen";
+constexpr char FeldNachweis[] = "nachweis";
+// The fields of "nachweis", named "nachweis.anordnung" and so on in messages.
+constexpr char PraefixNachweis[] = "nachweis.";
+constexpr char FeldAnordnung[] = "anordnung";
+constexpr char FeldStromkreise[] = "stromkreise";
+constexpr char FeldSchutzorgan[] = "schutzorgan";
+constexpr char FeldAbschaltzeit[] = "abschaltzeit";
+constexpr char FeldZv[] = "zv";
+constexpr char FeldSchutzleiter[] = "schutzleiter";
+constexpr char FeldLeitertemperatur[] = "leitertemperatur";
+constexpr char FeldIa[] = "ia";
 
-std::string feld(const char* Name) { return std::string("„") + Name + "“"; }
+std::string feld(const std::string& Name) { return "„" + Name + "“"; }
 
 // A number in a message: up to 17 significant digits, as printf's %.17g
 // but with a decimal point in every locale.   2 -> "2"   1e300 -> "1.0000000000000001e+300"
@@ -61,10 +73,14 @@ struct Fehler {
 };
 
 // Reads the fields of one JSON object, each checked; the first fault throws
-// a Fehler that names the field. Used only inside StrangDateiLesen.
+// a Fehler that names the field, after Praefix for a nested object. Used
+// only inside StrangDateiLesen.
 class Felder {
  public:
-  explicit Felder(const json& Objekt) : Objekt_(Objekt) {}
+  explicit Felder(const json& Objekt, std::string Praefix = {})
+      : Objekt_(Objekt), Praefix_(std::move(Praefix)) {}
+
+  bool enthaelt(const char* Name) const { return Objekt_.contains(Name); }
 
   const json& wert(const char* Name) const {
     const auto Wert = Objekt_.find(Name);
@@ -96,7 +112,10 @@ class Felder {
   }
 
  private:
+  std::string feld(const char* Name) const { return ::feld(Praefix_ + Name); }
+
   const json& Objekt_;
+  const std::string Praefix_;
 };
 
 void FormatPruefen(const Felder& Datei) {
@@ -166,13 +185,36 @@ TStrangEingaben EingabenLesen(const Felder& Datei) {
   return Eingaben;
 }
 
-}  // namespace
+// Each field that the object has, checked as the form's choices and the
+// Nachweis's number of circuits allow; a missing one keeps its default.
+TNachweisEingaben NachweisLesen(const Felder& Datei) {
+  TNachweisEingaben Nachweis;
+  if (!Datei.enthaelt(FeldNachweis)) return Nachweis;
+  const json& Objekt = Datei.wert(FeldNachweis);
+  if (!Objekt.is_object()) throw Fehler{"Das Feld " + feld(FeldNachweis) + " muss ein Objekt sein."};
+  const Felder Innen(Objekt, PraefixNachweis);
+  const auto Wahl = [&](const char* Name, int& Ziel, int Von, int Bis) {
+    if (Innen.enthaelt(Name)) Ziel = Innen.ganzzahl(Name, Von, Bis);
+  };
+  const auto Text = [&](const char* Name, std::string& Ziel) {
+    if (Innen.enthaelt(Name)) Ziel = Innen.text(Name);
+  };
+  Wahl(FeldAnordnung, Nachweis.Anordnung, 0, AnzahlAnordnungen - 1);
+  Wahl(FeldStromkreise, Nachweis.Stromkreise, MinStromkreise, MaxStromkreise);
+  Wahl(FeldSchutzorgan, Nachweis.Schutzorgan, 0, AnzahlSchutzorgane - 1);
+  Wahl(FeldAbschaltzeit, Nachweis.Abschaltzeit, 0, AnzahlAbschaltzeiten - 1);
+  Text(FeldZv, Nachweis.ZvText);
+  Text(FeldSchutzleiter, Nachweis.SchutzleiterText);
+  Wahl(FeldLeitertemperatur, Nachweis.Leitertemperatur, 0, AnzahlLeitertemperaturen - 1);
+  Text(FeldIa, Nachweis.IaText);
+  return Nachweis;
+}
 
-std::string StrangDateiText(const TStrangEingaben& Eingaben) {
+json DateiObjekt(const TStrangEingaben& Eingaben) {
   json Zeilen = json::array();
   for (const auto& Zeile : Eingaben.Zellen) Zeilen.push_back({Zeile[0], Zeile[1], Zeile[2]});
   // An object keeps its fields sorted by name, as the files have them.
-  const json Datei = {
+  return {
       {FeldFormat, StrangFormatName},
       {FeldVersion, StrangFormatVersion},
       {FeldStromart, Eingaben.Stromart},
@@ -186,10 +228,40 @@ std::string StrangDateiText(const TStrangEingaben& Eingaben) {
       {FeldLeitungen, Eingaben.Anzahl},
       {FeldZeilen, Zeilen},
   };
+}
+
+std::string DumpText(const json& Datei) {
   return Datei.dump(4, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
+}  // namespace
+
+std::string StrangDateiText(const TStrangEingaben& Eingaben) { return DumpText(DateiObjekt(Eingaben)); }
+
+std::string StrangDateiText(const TStrangDatei& Inhalt) {
+  json Datei = DateiObjekt(Inhalt.Eingaben);
+  const TNachweisEingaben& N = Inhalt.Nachweis;
+  if (N != TNachweisEingaben{})
+    Datei[FeldNachweis] = {
+        {FeldAnordnung, N.Anordnung},
+        {FeldStromkreise, N.Stromkreise},
+        {FeldSchutzorgan, N.Schutzorgan},
+        {FeldAbschaltzeit, N.Abschaltzeit},
+        {FeldZv, N.ZvText},
+        {FeldSchutzleiter, N.SchutzleiterText},
+        {FeldLeitertemperatur, N.Leitertemperatur},
+        {FeldIa, N.IaText},
+    };
+  return DumpText(Datei);
+}
+
 std::variant<TStrangEingaben, std::string> StrangDateiLesen(std::string_view Bytes) {
+  std::variant<TStrangDatei, std::string> Gelesen = StrangDateiInhaltLesen(Bytes);
+  if (auto* Meldung = std::get_if<std::string>(&Gelesen)) return std::move(*Meldung);
+  return std::get<TStrangDatei>(Gelesen).Eingaben;
+}
+
+std::variant<TStrangDatei, std::string> StrangDateiInhaltLesen(std::string_view Bytes) {
   if (Bytes.size() > StrangDateiHoechstgroesse)
     return std::string("Die Datei ist größer als 1 MiB; eine Strangwerk-Datei ist viel kleiner.");
   const std::variant<json, JsonFehlerByte> Dokument = JsonLesen(Bytes);
@@ -199,7 +271,11 @@ std::variant<TStrangEingaben, std::string> StrangDateiLesen(std::string_view Byt
   if (!Objekt.is_object())
     return std::string("Die Datei ist keine Strangwerk-Datei: sie enthält kein JSON-Objekt.");
   try {
-    return EingabenLesen(Felder(Objekt));
+    const Felder Datei(Objekt);
+    TStrangDatei Inhalt;
+    Inhalt.Eingaben = EingabenLesen(Datei);
+    Inhalt.Nachweis = NachweisLesen(Datei);
+    return Inhalt;
   } catch (const Fehler& Fund) {
     return Fund.Meldung;
   }

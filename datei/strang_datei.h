@@ -6,10 +6,12 @@
 #include <variant>
 
 #include "calc/strang_eingaben.h"
+#include "nachweis/eingaben.h"
 
 // The line file (.strang): UTF-8 JSON, one object with the fields
 // "format" ("strangwerk-leitung"), "version" (1) and every input of
-// TStrangEingaben; docs/strang-format.md describes it field by field.
+// TStrangEingaben, and the optional object "nachweis" with the Nachweis's
+// inputs; docs/strang-format.md describes it field by field.
 
 // The file's format name and the version this program writes and reads.
 inline constexpr char StrangFormatName[] = "strangwerk-leitung";
@@ -21,6 +23,19 @@ inline constexpr std::size_t StrangDateiHoechstgroesse = 1024 * 1024;
 // blanks, a line feed at the end. Texts that are no valid UTF-8 are written
 // with U+FFFD in place of each bad sequence.
 std::string StrangDateiText(const TStrangEingaben& Eingaben);
+
+// A whole file: the calculation's inputs and the Nachweis's.
+struct TStrangDatei {
+  TStrangEingaben Eingaben;
+  TNachweisEingaben Nachweis;
+
+  bool operator==(const TStrangDatei&) const = default;
+};
+
+// The same text with the object "nachweis" (its fields sorted as well);
+// Nachweis inputs that are all at their defaults write no object, so the
+// text is StrangDateiText(Datei.Eingaben) byte for byte.
+std::string StrangDateiText(const TStrangDatei& Datei);
 
 // Reads a whole file's bytes. Either every input, checked, or the German
 // message that names what is wrong; nothing in between. Fields the format
@@ -34,3 +49,10 @@ std::string StrangDateiText(const TStrangEingaben& Eingaben);
 // wrong value for its field; lists and objects nested deeper than 16 are
 // not JSON.
 std::variant<TStrangEingaben, std::string> StrangDateiLesen(std::string_view Bytes);
+
+// The same reader with the Nachweis's inputs: a file without the object
+// "nachweis" has their defaults, and a field missing from it its default.
+// A bad field in it rejects the file with the message that names it, also
+// in StrangDateiLesen:
+//   "nachweis": {"anordnung": 7} -> "Das Feld „nachweis.anordnung“ muss zwischen 0 und 4 liegen, nicht 7."
+std::variant<TStrangDatei, std::string> StrangDateiInhaltLesen(std::string_view Bytes);

@@ -3,8 +3,9 @@
 // for byte: the fourteen example tasks, seeded random calculations (valid and
 // invalid inputs, both loss modes, every installation method), number texts
 // of computed values and of random 80-bit patterns, the patterns that
-// random decimal texts convert to, a seeded run of actions on the form, and
-// generated exercises with their solutions and markings. The random inputs
+// random decimal texts convert to, a seeded run of actions on the form,
+// generated exercises with their solutions and markings, and the Nachweis of
+// the example tasks and of the random calculations. The random inputs
 // are texts and small integers from a generator of our own, so every
 // platform computes the same inputs.
 //
@@ -16,15 +17,20 @@
 #include <exception>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "calc/berechnung.h"
+#include "calc/berechnungs_ergebnis.h"
 #include "calc/zahltext.h"
 #include "tables/tabellen.h"
 #include "zahlen/extended.h"
 #include "zahlen/fehler.h"
 #include "zahlen/zahlwert.h"
+#include "nachweis/grundlage_aus_ergebnis.h"
+#include "nachweis/nachweis.h"
+#include "nachweis/zeilen.h"
 #include "tests/support/beispiel_ergebnisse.h"
 #include "tests/support/recording_output.h"
 #include "tests/support/zufall.h"
@@ -113,25 +119,100 @@ void BeispielAufgabenSchreiben(std::ostream& Aus) {
   }
 }
 
+// One random calculation: its inputs and the state before it.
+struct TZufallsRechnung {
+  TBerechnungsEingabe Eingabe;
+  TBerechnungsZustand Zustand;
+};
+
+constexpr std::uint64_t ZufallsRechnungenSaat = 20261215;
+
+TZufallsRechnung ZufallsRechnung(Zufall& Z) {
+  TBerechnungsEingabe Eingabe;
+  Eingabe.StromartIndex = Z.Bis(2);
+  Eingabe.VerlegungsArtIndex = Z.Bis(6);
+  Eingabe.TemperaturText = TemperaturEingabe(Z);
+  Eingabe.Anzahl = 1 + Z.Bis(6);
+  Eingabe.VerlustText = Z.Selten(30) ? "0" : ZahlEingabe(Z, 10, 2);
+  Eingabe.SpannungText = SpannungEingabe(Z);
+  for (int i = 0; i < 6; ++i) {
+    std::string Strom = ZahlEingabe(Z, 64, 3);
+    std::string Laenge = ZahlEingabe(Z, 200, 2);
+    Eingabe.Zeilen.push_back({Strom, Laenge, CosPhiEingabe(Z)});
+  }
+  TBerechnungsZustand Zustand;
+  Zustand.VerlustNachPv = Z.Bis(2);
+  Zustand.Gleichzeitigkeit = Z.Selten(3) ? 100 : 1 + Z.Bis(100);
+  return {Eingabe, Zustand};
+}
+
 void ZufallsRechnungenSchreiben(std::ostream& Aus) {
-  Zufall Z(20261215);
+  Zufall Z(ZufallsRechnungenSaat);
   for (int n = 1; n <= ZufallsRechnungen; ++n) {
-    TBerechnungsEingabe Eingabe;
-    Eingabe.StromartIndex = Z.Bis(2);
-    Eingabe.VerlegungsArtIndex = Z.Bis(6);
-    Eingabe.TemperaturText = TemperaturEingabe(Z);
-    Eingabe.Anzahl = 1 + Z.Bis(6);
-    Eingabe.VerlustText = Z.Selten(30) ? "0" : ZahlEingabe(Z, 10, 2);
-    Eingabe.SpannungText = SpannungEingabe(Z);
-    for (int i = 0; i < 6; ++i) {
-      std::string Strom = ZahlEingabe(Z, 64, 3);
-      std::string Laenge = ZahlEingabe(Z, 200, 2);
-      Eingabe.Zeilen.push_back({Strom, Laenge, CosPhiEingabe(Z)});
-    }
+    const TZufallsRechnung R = ZufallsRechnung(Z);
+    Schreibe(Aus, ("Zufall " + std::to_string(n)).c_str(), R.Eingabe, R.Zustand);
+  }
+}
+
+// Random Nachweis inputs from a generator of their own, so the calculations
+// above keep their inputs: every choice (now and then a number of circuits
+// outside 1..20), texts that are numbers, empty, or no number at all.
+TNachweisEingaben ZufallsNachweis(Zufall& Z) {
+  static const char* const Schutzleiter[] = {"1,5", "2,5", "4", "6", "10", "16", "25"};
+  const auto Sonderfall = [&Z] {
+    return std::string(Sonderfaelle[Z.Bis(static_cast<int>(std::size(Sonderfaelle)))]);
+  };
+  TNachweisEingaben N;
+  // The single layers mostly meet a method they do not fit, so they come seldom.
+  N.Anordnung = Z.Selten(4) ? 1 + Z.Bis(AnzahlAnordnungen - 1) : AnordnungGebuendelt;
+  N.Stromkreise =
+      Z.Selten(30) ? (Z.Selten(2) ? 0 : MaxStromkreise + 1) : MinStromkreise + Z.Bis(MaxStromkreise);
+  N.Schutzorgan = Z.Bis(AnzahlSchutzorgane);
+  N.Abschaltzeit = Z.Bis(AnzahlAbschaltzeiten);
+  N.Leitertemperatur = Z.Bis(AnzahlLeitertemperaturen);
+  if (!Z.Selten(3)) N.ZvText = Z.Selten(6) ? Sonderfall() : Dezimaltext(Z, 2, 3);
+  if (Z.Selten(2)) N.SchutzleiterText = Z.Selten(6) ? Sonderfall() : Schutzleiter[Z.Bis(7)];
+  if (Z.Selten(3)) N.IaText = Z.Selten(6) ? Sonderfall() : Dezimaltext(Z, 2000, 1);
+  return N;
+}
+
+// The Nachweis of one calculation: its inputs, then its message, or the 24
+// values and the headline; a failed calculation has none.
+void NachweisSchreiben(std::ostream& Aus, const char* Titel, const TBerechnungsEingabe& Eingabe,
+                       const TBerechnungsZustand& Zustand, const TNachweisEingaben& N) {
+  Aus << "== Nachweis " << Titel << '\n';
+  Aus << "Anordnung " << N.Anordnung << ", Stromkreise " << N.Stromkreise << ", Schutzorgan " << N.Schutzorgan
+      << ", Abschaltzeit " << N.Abschaltzeit << ", Leitertemperatur " << N.Leitertemperatur << ", Zv \""
+      << N.ZvText << "\", Schutzleiter \"" << N.SchutzleiterText << "\", Ia \"" << N.IaText << "\"\n";
+  const std::optional<TNachweisGrundlage> Grundlage =
+      NachweisGrundlage(BerechnungsErgebnis(Eingabe, Zustand));
+  if (!Grundlage) {
+    Aus << "kein Nachweis\n";
+    return;
+  }
+  const TNachweisErgebnis Ergebnis = Nachweis(*Grundlage, N);
+  if (!Ergebnis.Meldung.empty()) {
+    Aus << "Meldung: " << Ergebnis.Meldung << '\n';
+    return;
+  }
+  for (const TNachweisZeile& Zeile : NachweisZeilen(Ergebnis)) Aus << NachweisZeileText(Zeile) << '\n';
+  Aus << Ergebnis.Ueberschrift << '\n';
+}
+
+// The example tasks with the default inputs, then the random calculations
+// again, each with random inputs.
+void NachweiseSchreiben(std::ostream& Aus) {
+  for (const TBeispielAufgabe& A : BeispielAufgaben) {
     TBerechnungsZustand Zustand;
-    Zustand.VerlustNachPv = Z.Bis(2);
-    Zustand.Gleichzeitigkeit = Z.Selten(3) ? 100 : 1 + Z.Bis(100);
-    Schreibe(Aus, ("Zufall " + std::to_string(n)).c_str(), Eingabe, Zustand);
+    Zustand.VerlustNachPv = A.VerlustNachPv;
+    NachweisSchreiben(Aus, A.Button, AufgabenEingabe(A), Zustand, {});
+  }
+  Zufall Z(ZufallsRechnungenSaat);
+  Zufall ZN(2026);
+  for (int n = 1; n <= ZufallsRechnungen; ++n) {
+    const TZufallsRechnung R = ZufallsRechnung(Z);
+    NachweisSchreiben(Aus, ("Zufall " + std::to_string(n)).c_str(), R.Eingabe, R.Zustand,
+                      ZufallsNachweis(ZN));
   }
 }
 
@@ -242,6 +323,7 @@ int main(int argc, char** argv) {
   DezimaltexteSchreiben(Text);
   FormularAblaufSchreiben(Text);
   UebungenSchreiben(Text);
+  NachweiseSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();

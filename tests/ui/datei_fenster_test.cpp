@@ -26,6 +26,7 @@
 #include "ui/blatt/berechnungsblatt.h"
 #include "ui/blatt/blatt_aktionen.h"
 #include "datei/extended_hex.h"
+#include "datei/strang_datei.h"
 #include "ui/files/file_handling.h"
 #include "ui/toolkit/radio_group.h"
 #include "ui/grids/string_grid.h"
@@ -33,6 +34,17 @@
 #include "window_fixture.h"
 
 namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const std::string& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+}
 
 const QString Caption = "Strangwerk   EMail:kontakt@strangwerk.example";
 
@@ -153,6 +165,54 @@ class DateiFensterTest : public QObject {
     QCOMPARE(window.zustand().Gleichzeitigkeit, 100.0L);
     // The calculation ran with the empty rows of a fresh window.
     QCOMPARE(fixture.errors().take(), QStringList{"'' ist kein gültiger Fließkommawert"});
+  }
+
+  // The Nachweis's inputs go into the file and come back from it; at their
+  // defaults the file is what the writer wrote before it knew them.
+  void nachweisInputsThroughTheFile() {
+    TFrm_Strangwerk& window = fixture.window();
+    fixture.clickTask("Aufgabe30_25");
+    const TStrangEingaben inputs = window.eingaben();
+    const QString plain = directory.filePath("ohne.strang");
+    QVERIFY(window.fileHandling().speichernNach(plain));
+    QCOMPARE(readAll(plain), QByteArray::fromStdString(StrangDateiText(inputs)));
+
+    TNachweisEingaben nachweis;
+    nachweis.Stromkreise = 3;
+    nachweis.Schutzorgan = SchutzorganLsC;
+    nachweis.Abschaltzeit = AbschaltzeitKurz;
+    nachweis.ZvText = "0,5";
+    nachweis.SchutzleiterText = "10";
+    nachweis.Leitertemperatur = Leitertemperatur20;
+    const QString file = directory.filePath("nachweis.strang");
+    QVERIFY(writeFile(file, StrangDateiText(TStrangDatei{inputs, nachweis})));
+    QVERIFY(window.fileHandling().neu());
+    QVERIFY(window.fileHandling().oeffnenDatei(file));
+    QCOMPARE(window.formular().NachweisEingaben(), nachweis);
+    QCOMPARE(window.formular().NachweisStromkreiseText(), "3");
+    QVERIFY(window.formular().Nachweis().has_value());
+    QVERIFY(window.formular().Nachweis()->Meldung.empty());
+    QVERIFY(!window.fileHandling().geaendert());
+
+    // A changed input marks the file; saving writes it.
+    window.formular().NachweisIaEingeben("120");
+    QVERIFY(window.fileHandling().geaendert());
+    QVERIFY(window.fileHandling().speichern());
+    QVERIFY(!window.fileHandling().geaendert());
+    nachweis.IaText = "120";
+    const auto saved = StrangDateiInhaltLesen(readAll(file).toStdString());
+    QVERIFY(std::holds_alternative<TStrangDatei>(saved));
+    QVERIFY(std::get<TStrangDatei>(saved) == (TStrangDatei{inputs, nachweis}));
+
+    // Back at the defaults, the same bytes as the file without them.
+    window.formular().NachweisEingabenSetzen({});
+    QVERIFY(window.fileHandling().speichern());
+    QCOMPARE(readAll(file), readAll(plain));
+    // "Neu" and a file without the object give the defaults.
+    window.formular().NachweisZvEingeben("0,5");
+    fixture.answerBox("Verwerfen");
+    QVERIFY(window.fileHandling().oeffnenDatei(plain));
+    QCOMPARE(window.formular().NachweisEingaben(), TNachweisEingaben{});
   }
 
   void neuEqualsAFreshWindow() {

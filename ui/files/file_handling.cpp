@@ -113,12 +113,13 @@ bool FileHandling::eingabenUebernehmen(const TStrangEingaben& Eingaben) {
 
 bool FileHandling::laden(const QString& Pfad) {
   // The whole file is read and checked before any control changes.
-  const std::variant<TStrangEingaben, QString> Ergebnis = StrangDateiLaden(Pfad);
+  const std::variant<TStrangDatei, QString> Ergebnis = StrangDateiInhaltLaden(Pfad);
   if (const auto* Meldung = std::get_if<QString>(&Ergebnis)) {
     ErrorReporter::current().report(*Meldung);
     return false;
   }
-  Fenster_.eingabenOeffnen(std::get<TStrangEingaben>(Ergebnis));
+  const TStrangDatei& Datei = std::get<TStrangDatei>(Ergebnis);
+  Fenster_.eingabenOeffnen(Datei.Eingaben, Datei.Nachweis);
   dateiMerken(Pfad);
   emit meldung(text(GeoeffnetMeldung(dateiname().toStdString())));
   return true;
@@ -137,7 +138,8 @@ bool FileHandling::speichernUnter() {
 }
 
 bool FileHandling::speichernNach(const QString& Pfad) {
-  const QString Fehler = StrangDateiSpeichern(Pfad, Fenster_.eingaben());
+  const QString Fehler =
+      StrangDateiSpeichern(Pfad, TStrangDatei{Fenster_.eingaben(), Fenster_.formular().NachweisEingaben()});
   if (!Fehler.isEmpty()) {
     ErrorReporter::current().report(Fehler);
     return false;

@@ -73,8 +73,9 @@ class TFrm_Strangwerk : public QMainWindow {
 
   // The inputs as the controls hold them, for the line file.
   TStrangEingaben eingaben() const;
-  // Opens a file's inputs (TFormular::EingabenOeffnen).
-  void eingabenOeffnen(const TStrangEingaben& Eingaben);
+  // Opens a file's inputs (TFormular::EingabenOeffnen); without a file's
+  // Nachweis inputs, their defaults.
+  void eingabenOeffnen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis = {});
   // "Neu": the window as freshly created, silently, no handler runs.
   void Neu();
   // Files, caption and the question before inputs are lost.

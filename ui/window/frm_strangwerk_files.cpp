@@ -34,9 +34,9 @@ void TFrm_Strangwerk::createFileHandling() {
 
 TStrangEingaben TFrm_Strangwerk::eingaben() const { return Formular->Eingaben(); }
 
-void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben) {
+void TFrm_Strangwerk::eingabenOeffnen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis) {
   Neu();
-  handeln([&] { Formular->EingabenOeffnen(Eingaben); });
+  handeln([&] { Formular->EingabenOeffnen(Eingaben, Nachweis); });
 }
 
 void TFrm_Strangwerk::Neu() {

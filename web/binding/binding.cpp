@@ -58,9 +58,13 @@ class Strangwerk {
   // The line file's inputs: what the form holds, opening inputs read from
   // a file (the form calculates them), and whether they differ from those
   // of the file they came from or went to.
-  emscripten::val eingaben() const { return EingabenWert(Formular_.Eingaben()); }
+  // The Nachweis's inputs travel with them: a file's are opened, an
+  // exercise's inputs bring none and leave the defaults.
+  emscripten::val eingaben() const {
+    return EingabenWert(Formular_.Eingaben(), Formular_.NachweisEingaben());
+  }
   void eingabenOeffnen(const emscripten::val& Wert) {
-    Formular_.EingabenOeffnen(EingabenAusWert(Wert));
+    Formular_.EingabenOeffnen(EingabenAusWert(Wert), NachweisAusWert(Wert));
     Formular_.GespeichertSetzen(Formular_.Eingaben());
   }
   // A task's inputs from the exercises: opened and calculated as a file's

@@ -31,13 +31,17 @@ val DateiLesen(const std::string& Name, double Groesse, const std::string& Bytes
     const std::string ZuGross(StrangDateiHoechstgroesse + 1, ' ');
     return Ergebnis(DateiNichtZuOeffnen(Name, std::get<std::string>(StrangDateiLesen(ZuGross))), val::null());
   }
-  const std::variant<TStrangEingaben, std::string> Gelesen = StrangDateiLesen(std::string_view(Bytes));
+  const std::variant<TStrangDatei, std::string> Gelesen = StrangDateiInhaltLesen(std::string_view(Bytes));
   if (const auto* Meldung = std::get_if<std::string>(&Gelesen))
     return Ergebnis(DateiNichtZuOeffnen(Name, *Meldung), val::null());
-  return Ergebnis({}, EingabenWert(std::get<TStrangEingaben>(Gelesen)));
+  const TStrangDatei& Datei = std::get<TStrangDatei>(Gelesen);
+  return Ergebnis({}, EingabenWert(Datei.Eingaben, Datei.Nachweis));
 }
 
-std::string DateiText(const val& Eingaben) { return StrangDateiText(EingabenAusWert(Eingaben)); }
+// The Nachweis's inputs at their defaults write the file as before.
+std::string DateiText(const val& Eingaben) {
+  return StrangDateiText(TStrangDatei{EingabenAusWert(Eingaben), NachweisAusWert(Eingaben)});
+}
 
 std::string DateiLesefehler(const std::string& Name, const std::string& Grund) {
   return DateiNichtZuLesen(Name, Grund);

@@ -22,7 +22,7 @@ std::string Text(const val& Wert, const char* Name) {
 
 }  // namespace
 
-val EingabenWert(const TStrangEingaben& Eingaben) {
+val EingabenWert(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis) {
   val Wert = val::object();
   Wert.set("stromart", Eingaben.Stromart);
   Wert.set("spannung", Eingaben.Spannung);
@@ -40,6 +40,16 @@ val EingabenWert(const TStrangEingaben& Eingaben) {
     Zeilen.call<void>("push", Reihe);
   }
   Wert.set("zeilen", Zeilen);
+  val N = val::object();
+  N.set("anordnung", Nachweis.Anordnung);
+  N.set("stromkreise", Nachweis.Stromkreise);
+  N.set("schutzorgan", Nachweis.Schutzorgan);
+  N.set("abschaltzeit", Nachweis.Abschaltzeit);
+  N.set("zv", Nachweis.ZvText);
+  N.set("schutzleiter", Nachweis.SchutzleiterText);
+  N.set("leitertemperatur", Nachweis.Leitertemperatur);
+  N.set("ia", Nachweis.IaText);
+  Wert.set("nachweis", N);
   return Wert;
 }
 
@@ -66,4 +76,20 @@ TStrangEingaben EingabenAusWert(const val& Wert) {
     }
   }
   return Eingaben;
+}
+
+TNachweisEingaben NachweisAusWert(const val& Wert) {
+  TNachweisEingaben Nachweis;
+  const val N = Wert["nachweis"];
+  if (!N.isUndefined() && !N.isNull()) {
+    Nachweis.Anordnung = Ganzzahl(N, "anordnung", Nachweis.Anordnung);
+    Nachweis.Stromkreise = Ganzzahl(N, "stromkreise", Nachweis.Stromkreise);
+    Nachweis.Schutzorgan = Ganzzahl(N, "schutzorgan", Nachweis.Schutzorgan);
+    Nachweis.Abschaltzeit = Ganzzahl(N, "abschaltzeit", Nachweis.Abschaltzeit);
+    Nachweis.ZvText = Text(N, "zv");
+    Nachweis.SchutzleiterText = Text(N, "schutzleiter");
+    Nachweis.Leitertemperatur = Ganzzahl(N, "leitertemperatur", Nachweis.Leitertemperatur);
+    Nachweis.IaText = Text(N, "ia");
+  }
+  return Nachweis;
 }

@@ -104,6 +104,18 @@ export interface Einfuegen {
   meldung: string; // the note for the status line; empty when there is none
 }
 
+// The Nachweis's inputs as the line file's object "nachweis" holds them.
+export interface NachweisDateiEingaben {
+  anordnung: number; // 0..4
+  stromkreise: number; // 1..20
+  schutzorgan: number; // 0..3
+  abschaltzeit: number; // 0..2
+  zv: string; // as typed
+  schutzleiter: string;
+  leitertemperatur: number; // 0..1
+  ia: string;
+}
+
 // A line's inputs as they pass between the form and the file module, with
 // the line file's field names.
 export interface StrangEingaben {
@@ -117,6 +129,9 @@ export interface StrangEingaben {
   gleichzeitigkeitswert: string; // 20 hex digits
   leitungen: number;
   zeilen: string[][];
+  // The Nachweis's inputs as the file's object "nachweis" holds them; an
+  // exercise's inputs come without (the defaults).
+  nachweis?: NachweisDateiEingaben;
 }
 
 export interface Strangwerk {

@@ -77,6 +77,27 @@ for (const name of ["aufgabe_1", "ueberlauf"]) {
   });
 }
 
+// The Nachweis's own inputs travel through the file: opened, they count as
+// saved, and the download holds them again.
+test("a file's object nachweis opens and saves again", async ({ seite }) => {
+  const nachweis = {
+    abschaltzeit: 1,
+    anordnung: 0,
+    ia: "",
+    leitertemperatur: 0,
+    schutzleiter: "1,5",
+    schutzorgan: 2,
+    stromkreise: 3,
+    zv: "0,35",
+  };
+  const mit = { ...JSON.parse(datei("aufgabe_1.strang").toString("utf8")), nachweis };
+  await geoeffnet(seite, "nachweis.strang", Buffer.from(JSON.stringify(mit, null, 4)));
+  expect(await alsBericht(seite)).toBe(datei("aufgabe_1.bericht").toString("utf8"));
+  await expect(seite).toHaveTitle(/^nachweis\.strang – Strangwerk/);
+  const gespeichert = await speichern(seite);
+  expect(JSON.parse(gespeichert.inhalt.toString("utf8"))).toEqual(mit);
+});
+
 test("without a file the download is Leitung.strang, and it opens to the same inputs", async ({ seite }) => {
   await seite.locator("#Aufgabe_3").click();
   await seite.locator("#Edit_U").fill("231,5");
@@ -105,6 +126,11 @@ const schlecht: [string, () => Buffer, string][] = [
   ],
   ["leer.strang", () => Buffer.alloc(0), "Die Datei ist kein gültiges JSON (Fehler bei Byte 1)."],
   ["objektlos.strang", () => Buffer.from("{}"), "Das Feld „format“ fehlt."],
+  [
+    "nachweis.strang",
+    () => Buffer.from(JSON.stringify({ ...JSON.parse(datei("aufgabe_1.strang").toString("utf8")), nachweis: { stromkreise: 21 } })),
+    "Das Feld „nachweis.stromkreise“ muss zwischen 1 und 20 liegen, nicht 21.",
+  ],
   [
     "gross.strang",
     () => Buffer.alloc(1024 * 1024 + 1, 0x20),

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "formular/datei_texte.h"
 
 namespace {
@@ -20,7 +22,11 @@ QString Speicherfehler(const QString& Pfad, const QString& Was, const QFileDevic
 }  // namespace
 
 QString StrangDateiSpeichern(const QString& Pfad, const TStrangEingaben& Eingaben) {
-  const QByteArray Text = QByteArray::fromStdString(StrangDateiText(Eingaben));
+  return StrangDateiSpeichern(Pfad, TStrangDatei{Eingaben, {}});
+}
+
+QString StrangDateiSpeichern(const QString& Pfad, const TStrangDatei& Inhalt) {
+  const QByteArray Text = QByteArray::fromStdString(StrangDateiText(Inhalt));
   QSaveFile Datei(Pfad);
   if (!Datei.open(QIODevice::WriteOnly))
     return Speicherfehler(Pfad, QStringLiteral("sie lässt sich dort nicht anlegen"), Datei);
@@ -44,6 +50,12 @@ QString StrangDateiSpeichern(const QString& Pfad, const TStrangEingaben& Eingabe
 }
 
 std::variant<TStrangEingaben, QString> StrangDateiLaden(const QString& Pfad) {
+  std::variant<TStrangDatei, QString> Gelesen = StrangDateiInhaltLaden(Pfad);
+  if (auto* Meldung = std::get_if<QString>(&Gelesen)) return std::move(*Meldung);
+  return std::get<TStrangDatei>(Gelesen).Eingaben;
+}
+
+std::variant<TStrangDatei, QString> StrangDateiInhaltLaden(const QString& Pfad) {
   QFile Datei(Pfad);
   if (!Datei.open(QIODevice::ReadOnly))
     return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen (%2).").arg(Ort(Pfad), Datei.errorString());
@@ -53,9 +65,9 @@ std::variant<TStrangEingaben, QString> StrangDateiLaden(const QString& Pfad) {
   if (Datei.error() != QFileDevice::NoError)
     return QString::fromStdString(
         DateiNichtZuLesen(Ort(Pfad).toStdString(), Datei.errorString().toStdString()));
-  std::variant<TStrangEingaben, std::string> Ergebnis =
-      StrangDateiLesen(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
+  std::variant<TStrangDatei, std::string> Ergebnis =
+      StrangDateiInhaltLesen(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
   if (const auto* Meldung = std::get_if<std::string>(&Ergebnis))
     return QString::fromStdString(DateiNichtZuOeffnen(Ort(Pfad).toStdString(), *Meldung));
-  return std::get<TStrangEingaben>(Ergebnis);
+  return std::get<TStrangDatei>(Ergebnis);
 }
