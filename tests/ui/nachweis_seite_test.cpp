@@ -1,6 +1,7 @@
 // The page "Nachweis": where it stands, what it shows after a calculation,
 // a bad input's message without a box, and when it is brought up to date.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ class NachweisSeiteTest : public QObject {
     QCOMPARE(notebook->tabText(NachweisSeiteIndex), "Nachweis");
     QCOMPARE(notebook->widget(NachweisSeiteIndex)->objectName(), "Seite_Nachweis");
     QCOMPARE(notebook->currentIndex(), 1);
+    auto* seite = fixture.control<NachweisSeite>("Seite_Nachweis");
+    QVERIFY(!seite->gebaut());  // made when first shown
 
     zeigen();
     QCOMPARE(liste("Nachweis_Anordnung")->count(), AnzahlAnordnungen);
@@ -97,6 +100,20 @@ class NachweisSeiteTest : public QObject {
     QCOMPARE(werte()->item(22, 0)->text(), "EmpfehlungQuerschnitt");
     QCOMPARE(werte()->item(22, 1)->text(), "25");
     QCOMPARE(werte()->item(22, 2)->text(), "mm²");
+  }
+
+  // What a screen reader announces: every control of the page has a name.
+  void everyControlHasAName() {
+    fixture.clickTask("Aufgabe30_25");
+    zeigen();
+    QStringList Namenlos;
+    for (QWidget* w : fixture.control("Seite_Nachweis")->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->focusProxy() != nullptr) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+      if (face == nullptr || face->text(QAccessible::Name).isEmpty())
+        Namenlos << w->objectName() + " " + w->metaObject()->className();
+    }
+    QVERIFY2(Namenlos.isEmpty(), qPrintable(Namenlos.join(", ")));
   }
 
   // Each bad input: its message beside the field and in place of the
@@ -193,6 +210,8 @@ class NachweisSeiteTest : public QObject {
  private:
   void zeigen() {
     fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(NachweisSeiteIndex);
+    // Controls made while the page is shown appear with the next events.
+    QCoreApplication::processEvents();
     QVERIFY(fixture.control("Seite_Nachweis")->isVisible());
   }
   QComboBox* liste(const char* name) { return fixture.control<QComboBox>(name); }

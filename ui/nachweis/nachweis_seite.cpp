@@ -1,6 +1,7 @@
 #include "ui/nachweis/nachweis_seite.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,8 +109,16 @@ void faerben(QWidget& Feld, const NachweisFarbe& Farbe) {
 
 NachweisSeite::NachweisSeite(TFrm_Strangwerk& Fenster, QWidget* parent) : QWidget(parent), Fenster_(Fenster) {
   setObjectName("Seite_Nachweis");
+  // Every action on the window ends here: a calculation, an example, a
+  // file, "Neu", and this page's own inputs.
+  connect(&Fenster_, &TFrm_Strangwerk::angezeigt, this, &NachweisSeite::formularGezeigt);
+}
+
+void NachweisSeite::bauen() {
+  if (gebaut()) return;
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("Nachweis_Rollbereich");
+  scroll->setAccessibleName(QStringLiteral("Nachweis"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* outer = new QVBoxLayout(this);
@@ -118,9 +127,9 @@ NachweisSeite::NachweisSeite(TFrm_Strangwerk& Fenster, QWidget* parent) : QWidge
   Inhalt_ = new QWidget;
   Inhalt_->setObjectName("Nachweis_Inhalt");
   new QVBoxLayout(Inhalt_);
-  scroll->setWidget(Inhalt_);
   createInputs();
   createResults();
+  scroll->setWidget(Inhalt_);
   createConnections();
 }
 
@@ -226,9 +235,6 @@ void NachweisSeite::createConnections() {
   feld(Nachweis_Schutzleiter, &TFormular::NachweisSchutzleiterEingeben);
   liste(Nachweis_Leitertemperatur, &TFormular::NachweisLeitertemperaturWaehlen);
   feld(Nachweis_Ia, &TFormular::NachweisIaEingeben);
-  // Every action on the window ends here: a calculation, an example, a
-  // file, "Neu", and this page's own inputs.
-  connect(&Fenster_, &TFrm_Strangwerk::angezeigt, this, &NachweisSeite::formularGezeigt);
 }
 
 void NachweisSeite::formularGezeigt() {
@@ -244,6 +250,7 @@ void NachweisSeite::showEvent(QShowEvent* event) {
 }
 
 void NachweisSeite::aktualisieren() {
+  bauen();
   Veraltet_ = false;
   const bool Vorher = std::exchange(Zeigend_, true);
   const TNachweisAnzeige Anzeige = NachweisAnzeige(Fenster_.formular());
@@ -285,6 +292,8 @@ void NachweisSeite::pruefungenZeigen(const TNachweisAnzeige& Anzeige) {
   const bool Zeigen = Anzeige.Vorhanden;
   Nachweis_Tabelle->setVisible(Zeigen);
   Nachweis_Tabelle->setRowCount(static_cast<int>(Anzeige.Pruefungen.size()));
+  QFont fett = Nachweis_Tabelle->font();
+  fett.setBold(true);
   for (int i = 0; i < Nachweis_Tabelle->rowCount(); ++i) {
     const TNachweisPruefZeile& P = Anzeige.Pruefungen[static_cast<std::size_t>(i)];
     Nachweis_Tabelle->setItem(i, 0, zelle(P.Pruefung));
@@ -294,13 +303,16 @@ void NachweisSeite::pruefungenZeigen(const TNachweisAnzeige& Anzeige) {
     const NachweisFarbe Farbe = StatusFarbe(P.Status);
     Status->setForeground(Farbe.Schrift);
     Status->setBackground(Farbe.Grund);
-    QFont fett = Nachweis_Tabelle->font();
-    fett.setBold(true);
     Status->setFont(fett);
     Nachweis_Tabelle->setItem(i, 3, Status);
   }
   hoeheAnpassen(*Nachweis_Tabelle);
   Nachweis_Tabelle->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  // The outcome's column as wide as its longest words, so it does not jump
+  // from one calculation to the next.
+  const QString Laengste = qtext(PruefStatusText(TPruefStatus::NichtGeprueft) + ": " + GrundIaUnbekannt);
+  const int Breite = QFontMetrics(fett).horizontalAdvance(Laengste) + 12;
+  if (Nachweis_Tabelle->columnWidth(3) < Breite) Nachweis_Tabelle->setColumnWidth(3, Breite);
 
   // Without a Nachweis and without a message the headline place says why.
   QFont Schrift = Nachweis_Ergebnis->font();

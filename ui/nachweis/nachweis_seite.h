@@ -18,15 +18,19 @@ struct TNachweisAnzeige;
 // the outcome in words and colour, the headline, and the values as the
 // command line prints them. Every change of an input goes to the form at
 // once; the page then shows the form's values. While hidden the page only
-// notes that it is out of date, so a click elsewhere costs nothing for it.
+// notes that it is out of date, so a click elsewhere costs nothing for it;
+// its controls are made when it is first shown, so the window starts no
+// slower for it.
 class NachweisSeite : public QWidget {
   Q_OBJECT
 
  public:
   explicit NachweisSeite(TFrm_Strangwerk& Fenster, QWidget* parent = nullptr);
 
-  // Writes every control from the form's Nachweis; callable any time.
+  // Writes every control from the form's Nachweis, made first if need be;
+  // callable any time.
   void aktualisieren();
+  bool gebaut() const { return Inhalt_ != nullptr; }
   // The form changed since the page last showed it.
   bool veraltet() const { return Veraltet_; }
 
@@ -38,6 +42,7 @@ class NachweisSeite : public QWidget {
   enum Eingabe { Anordnung, Stromkreise, Schutzorgan, Abschaltzeit, Zv, Schutzleiter, Leitertemperatur, Ia };
   static constexpr int AnzahlEingaben = Ia + 1;
 
+  void bauen();
   void createInputs();
   void createResults();
   void createConnections();
