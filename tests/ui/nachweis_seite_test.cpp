@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "nachweis/eingaben.h"
 #include "nachweis/zeilen.h"
 #include "ui/nachweis/nachweis_farben.h"
 #include "ui/nachweis/nachweis_seite.h"
+#include "ui/files/file_handling.h"
 #include "window_fixture.h"
 
 namespace {
@@ -182,6 +184,38 @@ class NachweisSeiteTest : public QObject {
     pressKey(Qt::Key_Up);
     QVERIFY(!label("Nachweis_Anordnung_Meldung")->isVisible());
     QVERIFY(tabelle()->isVisible());
+  }
+
+  // A Nachweis input marks the file as modified, not the results as out of
+  // date; an opened file's Nachweis stands on the page.
+  void anInputMarksTheFileAndAFileUpdatesThePage() {
+    QTemporaryDir Ordner;
+    const QString Pfad = Ordner.filePath("aufgabe.strang");
+    fixture.clickTask("Aufgabe30_25");
+    QVERIFY(fixture.window().fileHandling().speichernNach(Pfad));
+    zeigen();
+    feld("Nachweis_Zv")->setFocus();
+    typeText("0,65");
+    QVERIFY(fixture.window().isWindowModified());
+    QVERIFY(!fixture.window().formular().Veraltet());
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    QVERIFY(!fixture.window().isWindowModified());
+
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    fixture.clickTask("Aufgabe_1");
+    zeigen();
+    QCOMPARE(label("Nachweis_Ergebnis")->text(),
+             "Nachweis erfüllt – Abschaltbedingung nicht geprüft: Zv fehlt");
+    fixture.answerBox("Verwerfen");  // the example changed the file's inputs
+    QVERIFY(fixture.window().fileHandling().oeffnenDatei(Pfad));
+    fixture.takeBoxes();
+    QVERIFY(fixture.control<NachweisSeite>("Seite_Nachweis")->veraltet());  // opening went back to page 1
+    zeigen();
+    QVERIFY(tabelle()->isVisible());
+    QCOMPARE(label("Nachweis_Ergebnis")->text(), "Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A");
   }
 
   // Hidden, the page only notes that it is out of date; shown, it catches up.
