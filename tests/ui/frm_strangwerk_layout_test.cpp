@@ -180,7 +180,7 @@ class FrmStrangwerkLayoutTest : public QObject {
     const char* buttons = "ScrollBox1_Inhalt";
 
     row("TabbedNotebook1", window, "QTabWidget", {0, 0, 881, 553}, {},
-        {"Bild", "Berechnung für Kupferleitungen", "Rechenweg", "Übung"});
+        {"Bild", "Berechnung für Kupferleitungen", "Rechenweg", "Übung", "Nachweis"});
     row("Label3", window, "QLabel", {40, 560, 809, 29},
         "Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.", {}, 24, true);
     row("Image1", bild, "Beispielbild", {16, 16, 841, 497});

@@ -67,7 +67,7 @@ class RechenwegSeiteTest : public QObject {
 
   void pageStandsAfterTheTwoPages() {
     auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
-    QCOMPARE(notebook->count(), 4);  // "Übung" follows
+    QCOMPARE(notebook->count(), 5);  // "Übung" and "Nachweis" follow
     QCOMPARE(notebook->widget(0)->objectName(), "Seite_Bild");
     QCOMPARE(notebook->widget(1)->objectName(), "Seite_Berechnung");
     QCOMPARE(notebook->widget(2)->objectName(), "Seite_Rechenweg");

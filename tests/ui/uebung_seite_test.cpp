@@ -43,7 +43,7 @@ class UebungsSeiteTest : public QObject {
 
   void builtWhenFirstShownAfterTheOtherPages() {
     auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
-    QCOMPARE(notebook->count(), 4);
+    QCOMPARE(notebook->count(), 5);  // "Nachweis" follows
     QCOMPARE(notebook->tabText(UebungsSeiteIndex), "Übung");
     QCOMPARE(notebook->currentIndex(), 1);
     auto* seite = fixture.control<UebungsSeite>("Seite_Uebung");

@@ -70,6 +70,10 @@ void TFrm_Strangwerk::handeln(const std::function<void()>& Aktion) {
   nachAktion();
 }
 
+void TFrm_Strangwerk::formularAendern(const std::function<void(TFormular&)>& Aktion) {
+  handeln([&] { Aktion(*Formular); });
+}
+
 template <class Control, class Signal>
 void TFrm_Strangwerk::onSignal(Control* control, Signal signal, void (TFrm_Strangwerk::*handler)(QObject*)) {
   connect(control, signal, this, [this, control, handler] { (this->*handler)(control); });

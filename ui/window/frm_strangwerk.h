@@ -24,6 +24,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class NachweisSeite;
 class RadioGroup;
 class RechenwegSeite;
 class StringGrid;
@@ -80,6 +81,9 @@ class TFrm_Strangwerk : public QMainWindow {
   void Neu();
   // Files, caption and the question before inputs are lost.
   FileHandling& fileHandling() const { return *Files; }
+  // A page's own input forwarded to the form, as the window's handlers
+  // forward theirs: then the window shows the form and sends angezeigt().
+  void formularAendern(const std::function<void(TFormular&)>& Aktion);
   // What the printed sheet and "Alles kopieren" show.
   TBerechnungsblattInhalt blattInhalt() const;
 
@@ -180,6 +184,8 @@ class TFrm_Strangwerk : public QMainWindow {
   Beispielbild* Image1 = nullptr;
   // Page "Rechenweg"
   RechenwegSeite* Rechenweg_Seite = nullptr;
+  // Page "Nachweis"
+  NachweisSeite* Nachweis_Seite = nullptr;
 
   // Page "Berechnung für Kupferleitungen"
   QGroupBox* Beispiele = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/toolkit/radio_group.h"
 #include "ui/rechenweg/rechenweg_seite.h"
 #include "ui/uebung/uebung_seite.h"
+#include "ui/nachweis/nachweis_seite.h"
 #include "ui/grids/string_grid.h"
 
 namespace {
@@ -158,6 +159,8 @@ void TFrm_Strangwerk::createNotebook() {
   Rechenweg_Seite = new RechenwegSeite;
   TabbedNotebook1->addTab(Rechenweg_Seite, "Rechenweg");
   TabbedNotebook1->addTab(new UebungsSeite(*this), QStringLiteral("Übung"));
+  Nachweis_Seite = new NachweisSeite(*this);
+  TabbedNotebook1->addTab(Nachweis_Seite, QStringLiteral("Nachweis"));
   TabbedNotebook1->setCurrentIndex(1);
 
   Label3 = label(ClientArea, "Label3", {40, 560, 809, 29},
