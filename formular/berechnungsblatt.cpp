@@ -1,5 +1,7 @@
 #include "formular/berechnungsblatt.h"
 
+#include "formular/rechenweg_nachweis.h"
+
 namespace {
 
 template <class Zelle>
@@ -36,6 +38,6 @@ TBerechnungsblatt Berechnungsblatt(const TFormular& F, const std::string& Datein
   if (Blatt.Fehler.empty())
     Blatt.Ausgabetabelle = Tabelle(F.Ausgabezeilen(), TFormular::Ausgabespalten,
                                    [&F](int Spalte, int Zeile) { return F.Ausgabezelle(Spalte, Zeile); });
-  Blatt.Rechenweg = RechenwegAnzeige(F.Rechenweg());
+  Blatt.Rechenweg = RechenwegAnzeige(F);
   return Blatt;
 }
