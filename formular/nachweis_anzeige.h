@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nachweis/eingaben.h"
@@ -58,6 +59,12 @@ inline constexpr const char* PruefungAbschaltbedingung = "Abschaltbedingung";
 
 // "erfüllt" … and, for a check not made, its reason: "nicht geprüft: Zv fehlt".
 std::string PruefStatusAnzeige(const TNachweisPruefung& Pruefung);
+
+// The Nachweis's inputs as label and value, as the sheet and the worked
+// solution list them; the number of circuits as typed.
+//   {"Schleifenimpedanz des Netzes Zv", "0,35 Ω"}   {"Abschaltstrom Ia", "aus den Daten des Schutzorgans"}
+std::vector<std::pair<std::string, std::string>> NachweisEingabenTexte(const TNachweisEingaben& Eingaben,
+                                                                       const std::string& StromkreiseText);
 
 // The record of a result made with Eingaben; a result that is a message
 // gives only the message.

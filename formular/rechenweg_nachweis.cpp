@@ -5,6 +5,7 @@
 
 #include "calc/rechenweg_text.h"
 #include "formular/formular.h"
+#include "formular/nachweis_anzeige.h"
 #include "nachweis/formeln.h"
 #include "nachweis/lesen.h"
 #include "nachweis/referenzdaten.h"
@@ -87,17 +88,9 @@ string KehrwerteText(const Wert& A, const Wert& APe) {
   return "(1 / (56 · " + Z(A, "mm²") + ") + 1 / (56 · " + Z(APe, "mm²") + "))";
 }
 
-void Eingaben(const TNachweisEingaben& E, const TNachweisErgebnis& R, std::vector<TRechenwegZeile>& Zn) {
-  Zn.push_back(Eingabe("Häufung: Anordnung", AnordnungText(E.Anordnung)));
-  Zn.push_back(Eingabe("Häufung: Anzahl der Stromkreise", std::to_string(E.Stromkreise)));
-  Zn.push_back(Eingabe("Schutzorgan", SchutzorganText(E.Schutzorgan)));
-  Zn.push_back(Eingabe("Abschaltzeit", AbschaltzeitText(E.Abschaltzeit)));
-  Zn.push_back(Eingabe("Schleifenimpedanz des Netzes Zv", R.ZvBekannt ? E.ZvText + " Ω" : "unbekannt"));
-  Zn.push_back(Eingabe("Schutzleiterquerschnitt A_PE", E.SchutzleiterText.empty()
-                                                           ? "wie der verlegte Querschnitt"
-                                                           : E.SchutzleiterText + " mm²"));
-  Zn.push_back(Eingabe("Leitertemperatur im Fehlerfall", LeitertemperaturText(E.Leitertemperatur)));
-  Zn.push_back(Eingabe("Abschaltstrom Ia", R.IaGetippt ? E.IaText + " A" : "aus den Daten des Schutzorgans"));
+void Eingaben(const TNachweisEingaben& E, std::vector<TRechenwegZeile>& Zn) {
+  for (const auto& [Name, Text] : NachweisEingabenTexte(E, std::to_string(E.Stromkreise)))
+    Zn.push_back(Eingabe(Name, Text));
 }
 
 // Steps 1 to 6.
@@ -285,7 +278,7 @@ TRechenwegGruppe RechenwegNachweis(const TNachweisGrundlage& G, const TNachweisE
     Zn.push_back(Zeile("Nachweis nicht möglich", {}, "", R.Meldung, true));
     return Gruppe;
   }
-  Eingaben(E, R, Zn);
+  Eingaben(E, Zn);
   Strom(G, E, R, Zn);
   Abschaltung(G, E, R, Zn);
   Ergebnis(G, E, R, Zn);

@@ -73,6 +73,7 @@ export interface Ansicht {
   rechenlaeufe: number;
   fehlerOrt: EingabeOrt | null;
   rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
+  rechenwegNachweis: string; // the Nachweis inputs in one text; its part of the worked solution follows them
 }
 
 export interface Rechenweg {
