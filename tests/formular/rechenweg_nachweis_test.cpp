@@ -4,6 +4,8 @@
 
 #include "formular/formular.h"
 #include "formular/rechenweg_nachweis.h"
+#include "nachweis/nachweis.h"
+#include "tests/nachweis/grundlagen.h"
 
 namespace {
 
@@ -114,6 +116,35 @@ TEST_F(RechenwegNachweisTest, AMessageStandsInPlaceOfTheStepsAndNoRunLeavesThePa
   const TRechenwegAnzeige Ohne = RechenwegAnzeige(Form.Rechenweg());
   EXPECT_EQ(Fehler.Gruppen.size(), Ohne.Gruppen.size());
   EXPECT_EQ(Fehler.Ergebnis.size(), Ohne.Ergebnis.size());
+}
+
+TEST(RechenwegNachweisGruppe, AnUntabulatedSizeAThreePhaseLineWithoutLengthAndAMissingIa) {
+  // 95 mm² on method C, three-phase, no section length and Zv = 0: Zs = 0.
+  TNachweisGrundlage G = Leitung(4, 1, "95", "150", "160", {});
+  TNachweisEingaben E;
+  E.ZvText = "0";
+  TRechenwegGruppe Gruppe = RechenwegNachweis(G, E, Nachweis(G, E));
+  EXPECT_EQ(Finde(Gruppe, "Belastbarkeit der Tabelle")->Ergebnis, "–");
+  EXPECT_EQ(
+      Finde(Gruppe, "Belastbarkeit der Tabelle")->Folgerung,
+      "Für 95 mm² enthält die Tabelle keinen Wert: Belastbarkeit und Überlastschutz sind nicht tabelliert.");
+  EXPECT_EQ(Finde(Gruppe, "Belastbarkeit bei Umgebungstemperatur"), nullptr);
+  EXPECT_EQ(Finde(Gruppe, "Überlastschutz:")->Ergebnis, "nicht tabelliert");
+  EXPECT_EQ(Finde(Gruppe, "Überlastschutz:")->Folgerung, "Iz ist nicht tabelliert");
+  EXPECT_EQ(Rechnung(*Finde(Gruppe, "Spannung gegen Erde, Drehstrom")), "U0 = U / √3 = 400 V / √3 = 231 V");
+  EXPECT_EQ(Finde(Gruppe, "Kurzschlussstrom")->Ergebnis, "unbegrenzt");
+  EXPECT_EQ(Finde(Gruppe, "Abschaltbedingung:")->Ergebnis, "erfüllt");
+  EXPECT_EQ(Finde(Gruppe, "Abschaltbedingung:")->Folgerung, "Zs = 0");
+  EXPECT_EQ(Finde(Gruppe, "Nachweis:")->Ergebnis, "nicht erfüllt");
+
+  // gG 200 A has no Ia in the data.
+  G = Leitung(4, 1, "70", "180", "200", {20});
+  Gruppe = RechenwegNachweis(G, E, Nachweis(G, E));
+  EXPECT_EQ(Finde(Gruppe, "Abschaltstrom aus den Daten")->Folgerung,
+            "Für Schmelzsicherung gG 200 A, 5 s enthalten die Daten keinen Wert.");
+  EXPECT_EQ(Finde(Gruppe, "Größte Schleifenimpedanz und Leitungslänge")->Folgerung,
+            "Ohne Ia entfallen ZsMax, ZsMessung und LMax.");
+  EXPECT_EQ(Finde(Gruppe, "Abschaltbedingung:")->Folgerung, "Ia unbekannt.");
 }
 
 }  // namespace
