@@ -21,7 +21,7 @@ class TFormular;
 // Überlastschutz: Wert "In = …", Grenze "Ib = …, Iz = …"; for a gG fuse
 // below 16 A also "I2 = …" against "1,45 × Iz = …". Verlust: "A = 16 mm²"
 // against "A nach Verlust = 12,3 mm²".
-//   {"Belastbarkeit", "Ib = 52,6 A", "Iz = 60 A", "Ib = 52,6315789473684 A", "Iz = 60 A",
+//   {"Belastbarkeit", "Ib = 52,6 A", "Iz = 60 A", "Ib = 52,6063623042157 A", "Iz = 60 A",
 //    "erfüllt", TPruefStatus::Erfuellt}
 //   {"Abschaltbedingung", "Ik = –", "Ia = 250 A", …, "nicht geprüft: Zv fehlt", NichtGeprueft}
 struct TNachweisPruefZeile {

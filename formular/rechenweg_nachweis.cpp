@@ -57,7 +57,7 @@ TRechenwegZeile Eingabe(string Was, string Ergebnis, string Folgerung = {}) {
 TRechenwegZeile Pruefung(const string& Name, const string& Bedingung, string Eingesetzt,
                          const TNachweisPruefung& P) {
   if (P.Status == TPruefStatus::NichtGeprueft && !P.Grund.empty()) Eingesetzt = P.Grund + ".";
-  if (P.Status == TPruefStatus::NichtTabelliert) Eingesetzt = "Iz ist nicht tabelliert";
+  if (P.Status == TPruefStatus::NichtTabelliert) Eingesetzt = "Iz ist nicht tabelliert.";
   return Zeile(Name + ": " + Bedingung, {}, PruefStatusText(P.Status), Eingesetzt,
                P.Status == TPruefStatus::NichtErfuellt || P.Status == TPruefStatus::NichtTabelliert);
 }

@@ -130,7 +130,7 @@ TEST(RechenwegNachweisGruppe, AnUntabulatedSizeAThreePhaseLineWithoutLengthAndAM
       "Für 95 mm² enthält die Tabelle keinen Wert: Belastbarkeit und Überlastschutz sind nicht tabelliert.");
   EXPECT_EQ(Finde(Gruppe, "Belastbarkeit bei Umgebungstemperatur"), nullptr);
   EXPECT_EQ(Finde(Gruppe, "Überlastschutz:")->Ergebnis, "nicht tabelliert");
-  EXPECT_EQ(Finde(Gruppe, "Überlastschutz:")->Folgerung, "Iz ist nicht tabelliert");
+  EXPECT_EQ(Finde(Gruppe, "Überlastschutz:")->Folgerung, "Iz ist nicht tabelliert.");
   EXPECT_EQ(Rechnung(*Finde(Gruppe, "Spannung gegen Erde, Drehstrom")), "U0 = U / √3 = 400 V / √3 = 231 V");
   EXPECT_EQ(Finde(Gruppe, "Kurzschlussstrom")->Ergebnis, "unbegrenzt");
   EXPECT_EQ(Finde(Gruppe, "Abschaltbedingung:")->Ergebnis, "erfüllt");
