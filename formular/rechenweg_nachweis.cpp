@@ -73,7 +73,7 @@ Wert ZvWert(const TNachweisGrundlage& G, const TNachweisEingaben& E) {
 
 // The column of the grouping table that a number of circuits takes.
 int HaeufungsSpalte(int Stromkreise) {
-  for (const int Spalte : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 20})
+  for (const int Spalte : HaeufungsSpalten)
     if (Stromkreise <= Spalte) return Spalte;
   return Stromkreise;
 }
