@@ -13,8 +13,12 @@ inline constexpr const char* RechenwegNachweisTitel = "Nachweis";
 // from the factors to the recommendation with the user's numbers, in the
 // rows of the other parts. A result that is a message (a bad input, an
 // arithmetic error) gives one row with the message, as a warning.
-//   {"Nachweis", [{"Häufungsfaktor, …", {"f_H"}, "1", …}, …,
-//                 {"Ergebnis des Nachweises", {}, "nicht erfüllt", …, Folgerung: the headline}, …]}
+// A check is a row of its own: its condition, the outcome as the result,
+// the numbers put in below it.
+//   {"Nachweis", [{"Häufung: Anordnung", {}, "Gebündelt, …", Eingabe}, …,
+//                 {"Belastbarkeit: Ib ≤ Iz", {}, "erfüllt", Folgerung "52,6 A ≤ 60 A"}, …,
+//                 {"Nachweis: jede gemachte Prüfung erfüllt, …", {}, "nicht erfüllt",
+//                  Folgerung: the headline}, {"Empfohlener Nennstrom: …", {"In'"}, "63 A"}, …]}
 TRechenwegGruppe RechenwegNachweis(const TNachweisGrundlage& Grundlage, const TNachweisEingaben& Eingaben,
                                    const TNachweisErgebnis& Ergebnis);
 
