@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "formular/formular.h"
+#include "formular/nachweis_anzeige.h"
 #include "formular/rechenweg_anzeige.h"
 
 // What the printed sheet and "Alles kopieren" show of the form, in plain
@@ -21,6 +23,20 @@ struct TBlattBerichtszeile {
   bool Warnung = false;  // shown in the warning colour ("Achtung…")
 };
 
+// The sheet's section "Nachweis": its inputs, the table of the four checks,
+// the headline and what the checks assume. A bad input's message stands in
+// place of the table and the headline.
+struct TBlattNachweis {
+  std::vector<std::pair<std::string, std::string>> Eingaben;  // label and value (NachweisEingabenTexte)
+  std::string Meldung;                                        // a bad input's message; empty with a Nachweis
+  std::vector<TNachweisPruefZeile> Pruefungen;  // Belastbarkeit .. Abschaltbedingung; empty with a message
+  std::string Ueberschrift;
+  bool Erfuellt = false;
+  // TN system, resistances only, κ = 56, the conductor temperature, where Ia
+  // comes from, and with Zv unknown what LMax then is.
+  std::vector<std::string> Annahmen;
+};
+
 struct TBerechnungsblatt {
   std::string Titel;  // the file's name, or NeueBerechnung
   // Notes above the inputs, each empty when it does not apply.
@@ -32,7 +48,10 @@ struct TBerechnungsblatt {
   // The shown rows of the output grid, header first; none (empty) without a
   // good last run, as the grid may then still hold an older result.
   std::vector<std::vector<std::string>> Ausgabetabelle;
-  TRechenwegAnzeige Rechenweg;  // the last run's worked solution; empty lists for none
+  // None without a good run unless an input of the Nachweis is bad.
+  std::optional<TBlattNachweis> Nachweis;
+  TRechenwegAnzeige
+      Rechenweg;  // the last run's worked solution, its part "Nachweis" included; empty lists for none
 };
 
 // The texts the two lists show for the form's selections; the face owns them.

@@ -149,6 +149,9 @@ class TFormular {
   // after a failed one and after clearing. A bad input gives a result that
   // holds only its message.
   const std::optional<TNachweisErgebnis>& Nachweis() const { return S_.Nachweis; }
+  // What the Nachweis is made from: the values of the last calculation that
+  // ran to its end; none when there is no Nachweis.
+  const std::optional<TNachweisGrundlage>& LetzteNachweisGrundlage() const { return S_.NachweisGrundlage; }
   // The message of a bad Nachweis input, also when there is no Nachweis;
   // empty when every input is good.
   std::string NachweisMeldung() const;

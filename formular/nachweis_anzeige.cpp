@@ -80,6 +80,23 @@ std::string PruefStatusAnzeige(const TNachweisPruefung& Pruefung) {
   return Text;
 }
 
+std::vector<std::pair<std::string, std::string>> NachweisEingabenTexte(const TNachweisEingaben& E,
+                                                                       const std::string& StromkreiseText) {
+  const auto Oder = [](const std::string& Text, const char* Einheit, const char* Leer) {
+    return Text.empty() ? std::string(Leer) : Text + " " + Einheit;
+  };
+  return {
+      {"Häufung: Anordnung", AnordnungText(E.Anordnung)},
+      {"Häufung: Anzahl der Stromkreise", StromkreiseText},
+      {"Schutzorgan", SchutzorganText(E.Schutzorgan)},
+      {"Abschaltzeit", AbschaltzeitText(E.Abschaltzeit)},
+      {"Schleifenimpedanz des Netzes Zv", Oder(E.ZvText, "Ω", "unbekannt")},
+      {"Schutzleiterquerschnitt", Oder(E.SchutzleiterText, "mm²", "wie der verlegte Querschnitt")},
+      {"Leitertemperatur", LeitertemperaturText(E.Leitertemperatur)},
+      {"Abschaltstrom Ia", Oder(E.IaText, "A", "aus den Daten des Schutzorgans")},
+  };
+}
+
 TNachweisAnzeige NachweisAnzeige(const TNachweisErgebnis& R, const TNachweisEingaben& Eingaben) {
   TNachweisAnzeige A;
   A.Meldung = R.Meldung;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nachweis/eingaben.h"
@@ -20,7 +21,7 @@ class TFormular;
 // Überlastschutz: Wert "In = …", Grenze "Ib = …, Iz = …"; for a gG fuse
 // below 16 A also "I2 = …" against "1,45 × Iz = …". Verlust: "A = 16 mm²"
 // against "A nach Verlust = 12,3 mm²".
-//   {"Belastbarkeit", "Ib = 52,6 A", "Iz = 60 A", "Ib = 52,6315789473684 A", "Iz = 60 A",
+//   {"Belastbarkeit", "Ib = 52,6 A", "Iz = 60 A", "Ib = 52,6063623042157 A", "Iz = 60 A",
 //    "erfüllt", TPruefStatus::Erfuellt}
 //   {"Abschaltbedingung", "Ik = –", "Ia = 250 A", …, "nicht geprüft: Zv fehlt", NichtGeprueft}
 struct TNachweisPruefZeile {
@@ -58,6 +59,12 @@ inline constexpr const char* PruefungAbschaltbedingung = "Abschaltbedingung";
 
 // "erfüllt" … and, for a check not made, its reason: "nicht geprüft: Zv fehlt".
 std::string PruefStatusAnzeige(const TNachweisPruefung& Pruefung);
+
+// The Nachweis's inputs as label and value, as the sheet and the worked
+// solution list them; the number of circuits as typed.
+//   {"Schleifenimpedanz des Netzes Zv", "0,35 Ω"}   {"Abschaltstrom Ia", "aus den Daten des Schutzorgans"}
+std::vector<std::pair<std::string, std::string>> NachweisEingabenTexte(const TNachweisEingaben& Eingaben,
+                                                                       const std::string& StromkreiseText);
 
 // The record of a result made with Eingaben; a result that is a message
 // gives only the message.

@@ -11,7 +11,7 @@ namespace {
 // hundredths, so that one correct division gives the extended nearest to each
 // decimal, the same on every platform.
 // clang-format off
-constexpr std::array<int, 12> Spalten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 20};  // circuits
+constexpr const std::array<int, 12>& Spalten = HaeufungsSpalten;  // circuits
 constexpr std::array<std::array<int, 12>, AnzahlAnordnungen> FaktorHundertstel = {{
     //   1    2    3    4    5    6    7    8    9   12   16   20
     {  100,  80,  70,  65,  60,  57,  54,  52,  50,  45,  41,  38},  // 0 gebündelt

@@ -15,6 +15,9 @@
 //   (0, 1) -> 1   (0, 4) -> 0,65   (0, 11) -> 0,45   (2, 1) -> 0,95
 Extended Haeufungsfaktor(int Anordnung, int Stromkreise);
 
+// The numbers of circuits that the grouping table has a column for.
+inline constexpr std::array<int, 12> HaeufungsSpalten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 20};
+
 // The tripping current Ia in A that makes the device (Schutzorgan 0..3) with
 // rating Nennstrom (A) disconnect within the time (AbschaltzeitKurz 0,4 s or
 // AbschaltzeitLang 5 s); nothing where the data hold no value.

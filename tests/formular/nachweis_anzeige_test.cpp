@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formular/berechnungsblatt.h"
 #include "formular/formular.h"
 #include "formular/nachweis_anzeige.h"
 
@@ -114,6 +115,48 @@ TEST_F(NachweisAnzeigeTest, ABadInputIsOnlyItsMessageAlsoBeforeACalculation) {
   A = NachweisAnzeige(Form);
   EXPECT_FALSE(A.Vorhanden);
   EXPECT_EQ(A.Meldung, "");
+}
+
+TEST_F(NachweisAnzeigeTest, TheSheetsSectionItsInputsAndAssumptions) {
+  EXPECT_FALSE(Berechnungsblatt(Form, "", {}).Nachweis) << "no run, nothing to prove";
+  Form.Aufgabe(Aufgabe30_25);
+  Form.NachweisStromkreiseEingeben("3");
+  Form.NachweisLeitertemperaturWaehlen(Leitertemperatur20);
+  std::optional<TBlattNachweis> N = Berechnungsblatt(Form, "", {}).Nachweis;
+  ASSERT_TRUE(N);
+  ASSERT_EQ(N->Eingaben.size(), 8u);
+  EXPECT_EQ(N->Eingaben[1], (std::pair<std::string, std::string>{"Häufung: Anzahl der Stromkreise", "3"}));
+  EXPECT_EQ(N->Eingaben[4].second, "unbekannt");
+  EXPECT_EQ(N->Eingaben[5].second, "wie der verlegte Querschnitt");
+  EXPECT_EQ(N->Pruefungen.size(), 4u);
+  EXPECT_EQ(N->Meldung, "");
+  EXPECT_EQ(N->Ueberschrift, Form.Nachweis()->Ueberschrift);
+  EXPECT_EQ(N->Annahmen,
+            (std::vector<std::string>{
+                "TN-System.",
+                "Nur Wirkwiderstände: die Reaktanz der Leitung ist vernachlässigt.",
+                "Leitfähigkeit von Kupfer κ = 56 m/(Ω·mm²).",
+                "Leitertemperatur im Fehlerfall: 20 °C.",
+                "Abschaltstrom Ia aus den Daten des Schutzorgans (Schmelzsicherung gG 50 A, 5 s): 250 A.",
+                "Zv unbekannt: LMax ist mit Zv = 0 gerechnet und eine obere Grenze.",
+            }));
+
+  Form.NachweisIaEingeben("300");
+  Form.NachweisZvEingeben("0,2");
+  N = Berechnungsblatt(Form, "", {}).Nachweis;
+  EXPECT_EQ(N->Eingaben[4].second, "0,2 Ω");
+  EXPECT_EQ(N->Eingaben[7].second, "300 A");
+  EXPECT_EQ(N->Annahmen.back(), "Abschaltstrom Ia eingegeben: 300 A.");
+
+  Form.NachweisSchutzorganWaehlen(SchutzorganLsB);
+  Form.NachweisIaEingeben("");
+  Form.NachweisAbschaltzeitWaehlen(AbschaltzeitKurz);
+  Form.NachweisSchutzleiterEingeben("0");
+  N = Berechnungsblatt(Form, "", {}).Nachweis;
+  EXPECT_EQ(N->Meldung, "Der Schutzleiterquerschnitt muss größer als 0 mm² sein.");
+  EXPECT_TRUE(N->Pruefungen.empty());
+  EXPECT_EQ(N->Ueberschrift, "");
+  EXPECT_EQ(N->Annahmen.back(), "Abschaltstrom Ia aus den Daten des Schutzorgans.");
 }
 
 }  // namespace

@@ -157,6 +157,55 @@ class BerechnungsblattTest : public QObject {
     expectEverything(sheetOfWindow(), collapsed(textOf(path)));
   }
 
+  // The Nachweis opens a page of its own: the first page stays the sheet of
+  // the calculation, and the worked solution follows the Nachweis.
+  void nachweisOnAPageOfItsOwnBeforeTheRechenweg() {
+    fixture.clickTask("Aufgabe30_25");
+    fixture.window().formular().NachweisZvEingeben("0,3");
+    const TBerechnungsblattInhalt inhalt = fullSheetOfWindow();
+    QVERIFY(inhalt.Blatt.Nachweis.has_value());
+    const QString pdf = exportSheet(inhalt, "nachweis");
+    QVERIFY(pagesOf(pdf) >= 2);
+    const QString first = collapsed(textOfPage(pdf, 1));
+    expectEverything(sheetOfWindow(), first);
+    QVERIFY(!first.contains("Nachweis"));
+
+    const QString second = collapsed(textOfPage(pdf, 2));
+    const auto q = [](const std::string& utf8) { return collapsed(QString::fromStdString(utf8)); };
+    const TBlattNachweis& nachweis = *inhalt.Blatt.Nachweis;
+    QVERIFY(second.startsWith("Nachweis"));
+    for (const auto& [label, value] : nachweis.Eingaben) {
+      QVERIFY2(second.contains(q(label)), label.c_str());
+      QVERIFY2(second.contains(q(value)), value.c_str());
+    }
+    for (const char* cell : {"Belastbarkeit", "Ib = 52,6 A", "Iz = 60 A", "Überlastschutz", "In = 50 A",
+                             "nicht erfüllt", "Abschaltbedingung", "Ik = 525 A", "Ia = 250 A", "erfüllt"})
+      QVERIFY2(second.contains(cell), cell);
+    QVERIFY(second.contains("Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A"));
+    for (const std::string& annahme : nachweis.Annahmen)
+      QVERIFY2(second.contains(q(annahme)), annahme.c_str());
+    QVERIFY(second.contains("TN-System"));
+    QVERIFY(second.contains("κ = 56"));
+    QVERIFY(collapsed(textOf(pdf)).contains("Rechenweg"));
+    QVERIFY(second.indexOf("Annahmen") < second.indexOf("Rechenweg"));
+    renderPage(pdf, "nachweis", 2);
+  }
+
+  void aBadNachweisInputIsItsMessageOnTheSheet() {
+    fixture.window().formular().NachweisIaEingeben("x");
+    TBerechnungsblattInhalt inhalt = fullSheetOfWindow();
+    QVERIFY(inhalt.Blatt.Nachweis.has_value());  // also before a calculation
+    QVERIFY(inhalt.Blatt.Nachweis->Pruefungen.empty());
+    const QString pdf = exportSheet(inhalt, "nachweis_meldung");
+    QCOMPARE(pagesOf(pdf), 2);
+    const QString second = collapsed(textOfPage(pdf, 2));
+    QVERIFY(second.contains("Ia: 'x' ist kein gültiger Fließkommawert."));
+    QVERIFY(!second.contains("Belastbarkeit"));
+
+    fixture.window().formular().NachweisIaEingeben("");
+    QVERIFY(!fullSheetOfWindow().Blatt.Nachweis.has_value());  // no run, nothing to prove
+  }
+
   void failedWritesGiveFalse() {
     QFile closed(QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_nie.pdf"));
     QVERIFY(!BlattAlsPdf(closed, sheetOfWindow()));
@@ -167,11 +216,18 @@ class BerechnungsblattTest : public QObject {
 
  private:
   // The window's sheet, with a fixed date and a stand-in for the drawing;
-  // without the worked solution, whose pages one test adds itself.
+  // without the worked solution and the Nachweis, whose pages the tests of
+  // them add themselves.
   TBerechnungsblattInhalt sheetOfWindow() {
+    TBerechnungsblattInhalt inhalt = fullSheetOfWindow();
+    inhalt.Blatt.Rechenweg = {};
+    inhalt.Blatt.Nachweis.reset();
+    return inhalt;
+  }
+
+  TBerechnungsblattInhalt fullSheetOfWindow() {
     TBerechnungsblattInhalt inhalt = fixture.window().blattInhalt();
     inhalt.Datum = QDate(2026, 12, 15);
-    inhalt.Blatt.Rechenweg = {};
     const QVector<QStringList> rows = GitterZeilen(*fixture.control<StringGrid>("StringGrid1"));
     inhalt.Leitungsbild = [rows](QPainter& painter, const QRectF& area) { sketch(painter, area, rows); };
     return inhalt;
@@ -189,6 +245,10 @@ class BerechnungsblattTest : public QObject {
   }
 
   static QString textOf(const QString& pdf) { return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}); }
+  static QString textOfPage(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return run("pdftotext", {"-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"});
+  }
 
   static int pagesOf(const QString& pdf) {
     const QRegularExpressionMatch match =
@@ -220,6 +280,14 @@ class BerechnungsblattTest : public QObject {
       // name type encoding emb sub uni object ID: "emb" is the fourth from the end.
       QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == "yes", qPrintable(line));
     }
+  }
+
+  void renderPage(const QString& pdf, const QString& name, int page) {
+    const QString prefix = QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_" + name);
+    const QString number = QString::number(page);
+    QVERIFY(run("pdftoppm", {"-png", "-r", "80", "-f", number, "-l", number, "-singlefile", pdf, prefix})
+                .isEmpty());
+    QVERIFY(QFile::exists(prefix + ".png"));
   }
 
   void renderFirstPage(const QString& pdf, const QString& name) {

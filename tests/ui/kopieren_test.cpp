@@ -200,6 +200,24 @@ class KopierenTest : public QObject {
     QVERIFY(all->html().contains("Eingaben nach der Berechnung geändert"));
   }
 
+  void allesKopierenCarriesTheNachweis() {
+    fixture.clickTask("Aufgabe30_25");
+    std::unique_ptr<QMimeData> all(AllesAlsMime(fixture.window().blattInhalt()));
+    const QString text = all->text();
+    QVERIFY(text.contains("\nNachweis\nHäufung: Anordnung\t"));
+    QVERIFY(text.contains("Prüfung\tWert\tGrenze\tErgebnis\nBelastbarkeit\tIb = 52,6 A\tIz = 60 A\terfüllt"));
+    QVERIFY(text.contains("Abschaltbedingung\tIk = –\tIa = 250 A\tnicht geprüft: Zv fehlt"));
+    QVERIFY(text.contains("Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A"));
+    QVERIFY(text.contains("Annahmen: TN-System."));
+    QVERIFY(text.indexOf("Ausgabetabelle") < text.indexOf("Nachweis"));
+    QVERIFY(all->html().contains("<th style=\"white-space:pre\">Prüfung</th>"));
+
+    fixture.window().formular().NachweisZvEingeben("-1");
+    all.reset(AllesAlsMime(fixture.window().blattInhalt()));
+    QVERIFY(all->text().contains("Die Schleifenimpedanz Zv darf nicht negativ sein."));
+    QVERIFY(!all->text().contains("Prüfung\tWert"));
+  }
+
  private:
   QString statusMessage() { return fixture.window().statusBar()->currentMessage(); }
 

@@ -120,6 +120,17 @@ class RechenwegSeiteTest : public QObject {
     QVERIFY(darkPixels(exercise, QRect(int(size.width()) - 120, 64, 80, 14)) > 0);
   }
 
+  // The part "Nachweis" comes last, its headline closes the conclusion.
+  void showsTheNachweisAfterTheOtherParts() {
+    fixture.control<QPushButton>("Aufgabe30_25")->click();
+    const QString shown = text()->toPlainText();
+    const qsizetype part = shown.lastIndexOf("\nNachweis\n");
+    QVERIFY(part > shown.indexOf("Spannung an jedem Verbraucher"));
+    QVERIFY(shown.indexOf("Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A") < part);
+    QVERIFY(shown.indexOf("Iz = (Ir · f_T) · f_H = (60 A · 1) · 1 = 60 A") > part);
+    QVERIFY(shown.contains("Nur Wirkwiderstände; die Reaktanz ist vernachlässigt."));
+  }
+
   void showsTheErrorAfterAFailingRun() {
     fixture.control<QPushButton>("Aufgabe_1")->click();
     fixture.control<StringGrid>("StringGrid1")->setCell(2, 3, "3x");

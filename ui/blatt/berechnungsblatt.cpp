@@ -112,6 +112,51 @@ QString Bericht(const std::vector<TBlattBerichtszeile>& Zeilen) {
   return Text + QStringLiteral("</table>");
 }
 
+// The colour of a check's outcome, as the window's table shows it.
+const char* StatusKlasse(TPruefStatus Status) {
+  switch (Status) {
+    case TPruefStatus::Erfuellt:
+      return "erfuellt";
+    case TPruefStatus::NichtErfuellt:
+      return "warnung";
+    case TPruefStatus::NichtGeprueft:
+    case TPruefStatus::NichtTabelliert:
+      break;
+  }
+  return "offen";
+}
+
+// The section "Nachweis": its inputs, the table of the checks, the headline
+// and the assumptions; a bad input's message in place of table and headline.
+// It opens a page of its own, so the first page stays the sheet of the
+// calculation alone, up to six loads on one page.
+QString Nachweis(const TBlattNachweis& N) {
+  std::vector<std::vector<std::string>> Werte;
+  for (const auto& [Name, Wert] : N.Eingaben) Werte.push_back({Name, Wert});
+  QString Text =
+      QStringLiteral("<h3 style=\"page-break-before: always\">Nachweis</h3>") + Tabelle(Werte, false);
+  if (!N.Meldung.empty()) Text += QStringLiteral("<p class=\"warnung\">%1</p>").arg(Html(N.Meldung));
+  if (!N.Pruefungen.empty()) {
+    Text += QStringLiteral(
+        "<p></p><table class=\"gitter\" cellspacing=\"0\" cellpadding=\"3\"><tr><td "
+        "class=\"fest\">Prüfung</td>"
+        "<td class=\"fest\">Wert</td><td class=\"fest\">Grenze</td><td class=\"fest\">Ergebnis</td></tr>");
+    for (const TNachweisPruefZeile& Z : N.Pruefungen)
+      Text +=
+          QStringLiteral("<tr><td class=\"fest\">%1</td><td>%2</td><td>%3</td><td class=\"%4\">%5</td></tr>")
+              .arg(Html(Z.Pruefung), Html(Z.Wert), Html(Z.Grenze),
+                   QString::fromLatin1(StatusKlasse(Z.Status)), Html(Z.StatusText));
+    Text += QStringLiteral("</table>");
+  }
+  if (!N.Ueberschrift.empty())
+    Text +=
+        QStringLiteral("<p class=\"%1\">%2</p>")
+            .arg(N.Erfuellt ? QStringLiteral("erfuellt") : QStringLiteral("warnung"), Html(N.Ueberschrift));
+  Text += QStringLiteral("<p class=\"annahmen\">Annahmen:");
+  for (const std::string& Annahme : N.Annahmen) Text += QStringLiteral("<br>– ") + Html(Annahme);
+  return Text + QStringLiteral("</p>");
+}
+
 QString Stil() {
   return QStringLiteral(
              "h3 { font-size: 11pt; margin-top: 10px; margin-bottom: 4px; }"
@@ -121,6 +166,9 @@ QString Stil() {
              ".fest { background-color: #ececec; }"
              ".bericht td { white-space: pre-wrap; }"
              ".warnung { color: %1; font-weight: bold; }"
+             ".erfuellt { color: #006000; font-weight: bold; }"
+             ".offen { color: #8a5a00; font-weight: bold; }"
+             ".annahmen { font-size: 8.5pt; color: #404040; }"
              ".hinweis { border-color: %1; border-style: solid; margin-top: 6px; }"
              ".hinweis td { color: %1; font-weight: bold; font-size: 12pt; }")
       .arg(Rot);
@@ -136,6 +184,7 @@ QString BlattHtml(const TBerechnungsblattInhalt& Inhalt) {
   if (!Blatt.Bericht.empty()) Text += Bericht(Blatt.Bericht);
   if (!Blatt.Ausgabetabelle.empty())
     Text += QStringLiteral("<h3>Ausgabetabelle</h3>") + Tabelle(Blatt.Ausgabetabelle, true);
+  if (Blatt.Nachweis) Text += Nachweis(*Blatt.Nachweis);
   return Text;
 }
 

@@ -53,6 +53,35 @@ QVector<QStringList> EingabenAlsZeilen(const TBerechnungsblatt& Blatt) {
   return Zeilen;
 }
 
+// The sheet's section "Nachweis" as text lines and HTML: its inputs, a
+// message or the table of the checks with the headline, the assumptions.
+void NachweisAnhaengen(const TBlattNachweis& N, QStringList& Text, QString& Html) {
+  const auto Q = [](const std::string& Utf8) { return QString::fromStdString(Utf8); };
+  QVector<QStringList> Eingaben;
+  for (const auto& [Name, Wert] : N.Eingaben) Eingaben << QStringList{Q(Name), Q(Wert)};
+  Text << QString() << QStringLiteral("Nachweis") << TabellenText(Eingaben);
+  Html += QStringLiteral("<h3>Nachweis</h3>") + TabellenHtml(Eingaben);
+  if (!N.Meldung.empty()) {
+    Text << QString() << Q(N.Meldung);
+    Html += QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(Q(N.Meldung).toHtmlEscaped());
+  }
+  if (!N.Pruefungen.empty()) {
+    QVector<QStringList> Tabelle{{"Prüfung", "Wert", "Grenze", "Ergebnis"}};
+    for (const TNachweisPruefZeile& Z : N.Pruefungen)
+      Tabelle << QStringList{Q(Z.Pruefung), Q(Z.Wert), Q(Z.Grenze), Q(Z.StatusText)};
+    Text << QString() << TabellenText(Tabelle);
+    Html += QStringLiteral("<br>") + TabellenHtml(Tabelle);
+  }
+  if (!N.Ueberschrift.empty()) {
+    Text << QString() << Q(N.Ueberschrift);
+    Html += QStringLiteral("<p><b>%1</b></p>").arg(Q(N.Ueberschrift).toHtmlEscaped());
+  }
+  QStringList Annahmen;
+  for (const std::string& Annahme : N.Annahmen) Annahmen << Q(Annahme);
+  Text << QString() << QStringLiteral("Annahmen: ") + Annahmen.join(u' ');
+  Html += QStringLiteral("<p>Annahmen: %1</p>").arg(Annahmen.join(u' ').toHtmlEscaped());
+}
+
 void Setzen(QMimeData* Daten) { QGuiApplication::clipboard()->setMimeData(Daten); }
 
 // Ctrl+C in the report list: the selected line, or all lines.
@@ -133,6 +162,7 @@ QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt) {
     Text << QString() << QStringLiteral("Ausgabetabelle") << TabellenText(Ausgabe);
     Html += QStringLiteral("<h3>Ausgabetabelle</h3>") + TabellenHtml(Ausgabe);
   }
+  if (Blatt.Nachweis) NachweisAnhaengen(*Blatt.Nachweis, Text, Html);
 
   auto* Daten = new QMimeData;
   Daten->setText(Text.join(u'\n'));

@@ -19,8 +19,8 @@ QMimeData* BerichtAlsMime(const QStringList& Zeilen);
 // "Ausgabetabelle kopieren": rows of cells as tab-separated text and as an
 // HTML table; the first row is the header row.
 QMimeData* TabelleAlsMime(const QVector<QStringList>& Zeilen);
-// "Alles kopieren": inputs, report and output table as text and HTML, with the
-// note when the inputs changed after the last calculation.
+// "Alles kopieren": inputs, report, output table and the Nachweis as text and
+// HTML, with the note when the inputs changed after the last calculation.
 QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt);
 
 // The lines of the report list and the shown cells of a grid (fixed row and

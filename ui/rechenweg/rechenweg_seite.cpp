@@ -54,7 +54,9 @@ RechenwegSeite::RechenwegSeite(QWidget* parent) : QWidget(parent) {
   anzeigen({});
 }
 
-void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
+void RechenwegSeite::anzeigen(const TRechenweg& Schritte) { anzeigen(Schritte, RechenwegAnzeige(Schritte)); }
+
+void RechenwegSeite::anzeigen(const TRechenweg& Schritte, const TRechenwegAnzeige& Anzeige) {
   if (!isVisible()) layoutAussetzen();
   Schritte_ = Schritte;
   Bild_->setDaten(LeitungsbildDaten(Schritte_));
@@ -62,7 +64,7 @@ void RechenwegSeite::anzeigen(const TRechenweg& Schritte) {
   if (Schritte_.empty())
     Text_->setPlainText(RechenwegHinweis());
   else
-    Text_->setHtml(RechenwegHtml(Schritte_));
+    Text_->setHtml(RechenwegHtml(Anzeige));
 }
 
 void RechenwegSeite::showEvent(QShowEvent* event) {

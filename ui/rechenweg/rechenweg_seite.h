@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "calc/rechenweg.h"
+#include "formular/rechenweg_anzeige.h"
 #include "ui/rechenweg/leitungsbild.h"
 
 class QTextBrowser;
@@ -40,6 +41,9 @@ class RechenwegSeite : public QWidget {
 
   // Shows the steps of a run; no steps brings back the hint.
   void anzeigen(const TRechenweg& Schritte);
+  // The same with the worked solution as the form words it (the part
+  // "Nachweis" included): Schritte for the drawing, Anzeige for the text.
+  void anzeigen(const TRechenweg& Schritte, const TRechenwegAnzeige& Anzeige);
 
   // The steps of the last run shown, for the printed sheet.
   const TRechenweg& rechenweg() const { return Schritte_; }

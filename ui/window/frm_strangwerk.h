@@ -162,7 +162,11 @@ class TFrm_Strangwerk : public QMainWindow {
 
   std::unique_ptr<TMeldungen> Meldungen;
   std::unique_ptr<TFormular> Formular;
-  int GezeigteLaeufe = 0;   // the calculations whose worked solution the page shows
+  int GezeigteLaeufe = 0;  // the calculations whose worked solution the page shows
+  // The Nachweis inputs whose part of the worked solution the page shows:
+  // a change of them rewrites the page without a new calculation.
+  TNachweisEingaben GezeigterNachweis;
+  std::string GezeigteStromkreise = "1";
   int GemeldeteLaeufe = 0;  // the calculations announced by berechnet()
   bool Anzeigend = false;   // writing the form's values into the controls
   bool placed_ = false;

@@ -12,6 +12,7 @@
 #include "ui/window/frm_strangwerk.h"
 #include "ui/toolkit/radio_group.h"
 #include "ui/rechenweg/rechenweg_seite.h"
+#include "formular/rechenweg_nachweis.h"
 #include "ui/guide/veraltete_ergebnisse.h"
 #include "ui/grids/string_grid.h"
 #include "ui/toolkit/up_down.h"
@@ -81,9 +82,13 @@ void TFrm_Strangwerk::anzeigen() {
   zeigen(*ListBox1, F.Bericht());
   Menus.Rueckgaengig->setEnabled(F.KannRueckgaengig());
   // The worked solution of each run once, also of one that ended in an error.
-  if (F.Rechenlaeufe() != GezeigteLaeufe || F.Rechenweg().empty() != Rechenweg_Seite->rechenweg().empty()) {
+  // Its part "Nachweis" again whenever the Nachweis's inputs change.
+  if (F.Rechenlaeufe() != GezeigteLaeufe || F.Rechenweg().empty() != Rechenweg_Seite->rechenweg().empty() ||
+      F.NachweisEingaben() != GezeigterNachweis || F.NachweisStromkreiseText() != GezeigteStromkreise) {
     GezeigteLaeufe = F.Rechenlaeufe();
-    Rechenweg_Seite->anzeigen(F.Rechenweg());
+    GezeigterNachweis = F.NachweisEingaben();
+    GezeigteStromkreise = F.NachweisStromkreiseText();
+    Rechenweg_Seite->anzeigen(F.Rechenweg(), RechenwegAnzeige(F));
   }
   if (Guide != nullptr) Guide->veralteteErgebnisse().setStale(F.Veraltet());
   Anzeigend = Vorher;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "formular/rechenweg_nachweis.h"
 #include "web/binding/rechenweg_daten.h"
 
 using emscripten::val;
@@ -49,6 +50,15 @@ val Ort(const std::optional<TEingabeOrt>& Ort) {
   return Objekt;
 }
 
+// The Nachweis inputs in one text: the worked solution is worded again when
+// it changes, as its part "Nachweis" follows them without a new calculation.
+std::string NachweisKennung(const TFormular& F) {
+  const TNachweisEingaben& E = F.NachweisEingaben();
+  return std::to_string(E.Anordnung) + "|" + F.NachweisStromkreiseText() + "|" +
+         std::to_string(E.Schutzorgan) + "|" + std::to_string(E.Abschaltzeit) + "|" + E.ZvText + "|" +
+         E.SchutzleiterText + "|" + std::to_string(E.Leitertemperatur) + "|" + E.IaText;
+}
+
 }  // namespace
 
 val Ansicht(const TFormular& F) {
@@ -73,12 +83,13 @@ val Ansicht(const TFormular& F) {
   A.set("rechenlaeufe", F.Rechenlaeufe());
   A.set("fehlerOrt", Ort(F.FehlerOrt()));
   A.set("rechenwegSchritte", static_cast<int>(F.Rechenweg().size()));
+  A.set("rechenwegNachweis", NachweisKennung(F));
   return A;
 }
 
 val Rechenweg(const TFormular& F) {
   val R = val::object();
-  R.set("rechenweg", RechenwegObjekt(RechenwegAnzeige(F.Rechenweg())));
+  R.set("rechenweg", RechenwegObjekt(RechenwegAnzeige(F)));
   R.set("leitungsbild", LeitungsbildObjekt(LeitungsbildDaten(F.Rechenweg())));
   return R;
 }

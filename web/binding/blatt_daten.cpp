@@ -20,6 +20,55 @@ val Tabelle(const std::vector<std::vector<std::string>>& Zeilen) {
   return Feld;
 }
 
+val Paare(const std::vector<std::pair<std::string, std::string>>& Liste) {
+  val Feld = val::array();
+  for (const auto& [Name, Wert] : Liste) {
+    val Paar = val::array();
+    Paar.call<void>("push", Name);
+    Paar.call<void>("push", Wert);
+    Feld.call<void>("push", Paar);
+  }
+  return Feld;
+}
+
+const char* StatusName(TPruefStatus Status) {
+  switch (Status) {
+    case TPruefStatus::Erfuellt:
+      return "erfuellt";
+    case TPruefStatus::NichtErfuellt:
+      return "nichtErfuellt";
+    case TPruefStatus::NichtGeprueft:
+      return "nichtGeprueft";
+    case TPruefStatus::NichtTabelliert:
+      break;
+  }
+  return "nichtTabelliert";
+}
+
+val Nachweis(const std::optional<TBlattNachweis>& N) {
+  if (!N) return val::null();
+  val Pruefungen = val::array();
+  for (const TNachweisPruefZeile& Z : N->Pruefungen) {
+    val P = val::object();
+    P.set("pruefung", Z.Pruefung);
+    P.set("wert", Z.Wert);
+    P.set("grenze", Z.Grenze);
+    P.set("statusText", Z.StatusText);
+    P.set("status", std::string(StatusName(Z.Status)));
+    Pruefungen.call<void>("push", P);
+  }
+  val Annahmen = val::array();
+  for (const std::string& Annahme : N->Annahmen) Annahmen.call<void>("push", Annahme);
+  val O = val::object();
+  O.set("eingaben", Paare(N->Eingaben));
+  O.set("meldung", N->Meldung);
+  O.set("pruefungen", Pruefungen);
+  O.set("ueberschrift", N->Ueberschrift);
+  O.set("erfuellt", N->Erfuellt);
+  O.set("annahmen", Annahmen);
+  return O;
+}
+
 }  // namespace
 
 val BlattObjekt(const TBerechnungsblatt& Blatt) {
@@ -27,14 +76,7 @@ val BlattObjekt(const TBerechnungsblatt& Blatt) {
   B.set("titel", Blatt.Titel);
   B.set("veraltet", Blatt.Veraltet);
   B.set("fehler", Blatt.Fehler);
-  val Eingaben = val::array();
-  for (const auto& [Name, Wert] : Blatt.Eingaben) {
-    val Paar = val::array();
-    Paar.call<void>("push", Name);
-    Paar.call<void>("push", Wert);
-    Eingaben.call<void>("push", Paar);
-  }
-  B.set("eingaben", Eingaben);
+  B.set("eingaben", Paare(Blatt.Eingaben));
   B.set("eingabetabelle", Tabelle(Blatt.Eingabetabelle));
   val Bericht = val::array();
   for (const TBlattBerichtszeile& Zeile : Blatt.Bericht) {
@@ -45,6 +87,7 @@ val BlattObjekt(const TBerechnungsblatt& Blatt) {
   }
   B.set("bericht", Bericht);
   B.set("ausgabetabelle", Tabelle(Blatt.Ausgabetabelle));
+  B.set("nachweis", Nachweis(Blatt.Nachweis));
   B.set("rechenweg", RechenwegObjekt(Blatt.Rechenweg));
   return B;
 }

@@ -1,13 +1,13 @@
 // The printed sheet: on printing (the "Drucken" button or the browser's own
 // print) the page lays out the sheet the desktop prints — heading, notes,
-// inputs, the line drawing, the report, the output table, the worked
-// solution and the disclaimer — and the print style sheet shows only it,
+// inputs, the line drawing, the report, the output table, the Nachweis, the
+// worked solution and the disclaimer — and the print style sheet shows only it,
 // on A4 portrait.
 import { offeneDatei } from "./datei.js";
 import { auswahl, element, knopf, neu } from "./elemente.js";
 import type { Modell } from "./modell.js";
 import { rechenwegAktualisieren } from "./rechenweg.js";
-import type { Blatt } from "./strangwerk.js";
+import type { Blatt, BlattNachweis } from "./strangwerk.js";
 
 const blatt = element("Blatt", HTMLElement);
 
@@ -48,6 +48,29 @@ function bericht(zeilen: Blatt["bericht"]): HTMLElement[] {
   return [neu("h2", "Ergebnis"), t];
 }
 
+// The section "Nachweis", on a page of its own: its inputs, the table of the
+// checks with their outcome in words and colour, the headline, the assumptions.
+function nachweis(n: BlattNachweis): HTMLElement[] {
+  const kopf = neu("h2", "Nachweis", "nachweisblatt");
+  const teile: HTMLElement[] = [kopf, tabelle(n.eingaben, false)];
+  if (n.meldung !== "") teile.push(neu("p", n.meldung, "warnung"));
+  if (n.pruefungen.length > 0) {
+    const t = tabelle([["Prüfung", "Wert", "Grenze", "Ergebnis"]], true);
+    for (const p of n.pruefungen) {
+      const tr = t.insertRow();
+      tr.append(neu("th", p.pruefung), neu("td", p.wert), neu("td", p.grenze));
+      tr.append(neu("td", p.statusText, `pruefung-${p.status}`));
+    }
+    teile.push(t);
+  }
+  if (n.ueberschrift !== "")
+    teile.push(neu("p", n.ueberschrift, n.erfuellt ? "nachweis-erfuellt" : "warnung"));
+  const annahmen = neu("ul", "", "annahmen");
+  annahmen.append(...n.annahmen.map((a) => neu("li", a)));
+  teile.push(neu("p", "Annahmen:", "annahmen"), annahmen);
+  return teile;
+}
+
 export function blattZeichnen(b: Blatt): void {
   const teile: Node[] = [];
   const kopf = neu("header", "", "blattkopf");
@@ -63,6 +86,7 @@ export function blattZeichnen(b: Blatt): void {
   }
   if (b.bericht.length > 0) teile.push(...bericht(b.bericht));
   if (b.ausgabetabelle.length > 0) teile.push(neu("h2", "Ausgabetabelle"), tabelle(b.ausgabetabelle, true));
+  if (b.nachweis !== null) teile.push(...nachweis(b.nachweis));
   // The worked solution as the page's section draws it from the same run.
   if (b.rechenweg.ergebnis.length > 0 || b.rechenweg.gruppen.length > 0) {
     const weg = element("Rechenweg", HTMLElement).cloneNode(true) as HTMLElement;

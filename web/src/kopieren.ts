@@ -1,10 +1,10 @@
 // Copy as the desktop's "Bearbeiten" entries do: the report as text, the
 // output table as tab-separated text and an HTML table, and everything
-// (heading, notes, inputs, report, output table) as text and HTML.
+// (heading, notes, inputs, report, output table, Nachweis) as text and HTML.
 import { blattDatum, blattInhalt } from "./blatt.js";
 import { element, knopf } from "./elemente.js";
 import type { Modell } from "./modell.js";
-import type { Ansicht, Blatt } from "./strangwerk.js";
+import type { Ansicht, Blatt, BlattNachweis } from "./strangwerk.js";
 
 const status = element("Kopieren-Status", HTMLElement);
 
@@ -39,6 +39,32 @@ export function tabellenInhalt(a: Ansicht): Inhalt {
   return { text: tabellenText(zeilen), html: htmlDokument(tabellenHtml(zeilen)) };
 }
 
+// The sheet's section "Nachweis": its inputs, a message or the table of the
+// checks with the headline, the assumptions. Adds the text lines, returns the HTML.
+function nachweisAnhaengen(n: BlattNachweis, text: string[]): string {
+  text.push("", "Nachweis", tabellenText(n.eingaben));
+  let html = `<h3>Nachweis</h3>${tabellenHtml(n.eingaben)}`;
+  if (n.meldung !== "") {
+    text.push("", n.meldung);
+    html += `<p style="color:#c00000"><b>${escape(n.meldung)}</b></p>`;
+  }
+  if (n.pruefungen.length > 0) {
+    const tabelle = [
+      ["Prüfung", "Wert", "Grenze", "Ergebnis"],
+      ...n.pruefungen.map((p) => [p.pruefung, p.wert, p.grenze, p.statusText]),
+    ];
+    text.push("", tabellenText(tabelle));
+    html += `<br>${tabellenHtml(tabelle)}`;
+  }
+  if (n.ueberschrift !== "") {
+    text.push("", n.ueberschrift);
+    html += `<p><b>${escape(n.ueberschrift)}</b></p>`;
+  }
+  const annahmen = n.annahmen.join(" ");
+  text.push("", `Annahmen: ${annahmen}`);
+  return `${html}<p>Annahmen: ${escape(annahmen)}</p>`;
+}
+
 export function allesInhalt(b: Blatt): Inhalt {
   const kopf = `${b.titel}, ${blattDatum()}`;
   const text = [kopf];
@@ -57,6 +83,7 @@ export function allesInhalt(b: Blatt): Inhalt {
     text.push("", "Ausgabetabelle", tabellenText(b.ausgabetabelle));
     html += `<h3>Ausgabetabelle</h3>${tabellenHtml(b.ausgabetabelle)}`;
   }
+  if (b.nachweis !== null) html += nachweisAnhaengen(b.nachweis, text);
   return { text: text.join("\n"), html: htmlDokument(html) };
 }
 

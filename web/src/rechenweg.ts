@@ -8,7 +8,7 @@ import type { Ansicht, Rechenweg, RechenwegPunkt, RechenwegSchritt } from "./str
 const bereich = element("Rechenweg", HTMLElement);
 const hinweis = bereich.querySelector("p.hinweis");
 
-let gezeichnet = -1; // the calculation run shown, 0 for none
+let gezeichnet = ""; // the calculation run and Nachweis inputs shown, "0" for none
 let geplant = false;
 
 function punkt(p: RechenwegPunkt): HTMLLIElement {
@@ -60,8 +60,13 @@ function zeichnen(r: Rechenweg): void {
 // The worked solution is long: it is worded and drawn after the frame that
 // shows the report and the output table, so a click's result appears at
 // once. The printed sheet asks for it at once.
+// The part "Nachweis" follows its inputs without a new calculation.
+function kennungVon(a: Ansicht): string {
+  return a.rechenwegSchritte === 0 ? "0" : `${a.rechenlaeufe}|${a.rechenwegNachweis}`;
+}
+
 export function rechenwegZeichnen(a: Ansicht, modell: Modell): void {
-  const kennung = a.rechenwegSchritte === 0 ? 0 : a.rechenlaeufe;
+  const kennung = kennungVon(a);
   if (kennung === gezeichnet || geplant) return;
   geplant = true;
   requestAnimationFrame(() => setTimeout(() => rechenwegAktualisieren(modell)));
@@ -69,8 +74,7 @@ export function rechenwegZeichnen(a: Ansicht, modell: Modell): void {
 
 export function rechenwegAktualisieren(modell: Modell): void {
   geplant = false;
-  const a = modell.ansicht();
-  const kennung = a.rechenwegSchritte === 0 ? 0 : a.rechenlaeufe;
+  const kennung = kennungVon(modell.ansicht());
   if (kennung === gezeichnet) return;
   gezeichnet = kennung;
   zeichnen(modell.rechenweg());

@@ -73,6 +73,7 @@ export interface Ansicht {
   rechenlaeufe: number;
   fehlerOrt: EingabeOrt | null;
   rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
+  rechenwegNachweis: string; // the Nachweis inputs in one text; its part of the worked solution follows them
 }
 
 export interface Rechenweg {
@@ -89,7 +90,24 @@ export interface Blatt {
   eingabetabelle: string[][]; // the shown rows of the input grid, header first
   bericht: { text: string; warnung: boolean }[];
   ausgabetabelle: string[][]; // the shown rows of the output grid; empty when the sheet leaves it out
+  nachweis: BlattNachweis | null; // none without a good run, unless a Nachweis input is bad
   rechenweg: RechenwegDaten;
+}
+
+// The sheet's section "Nachweis".
+export interface BlattNachweis {
+  eingaben: [string, string][]; // label and value
+  meldung: string; // a bad input's message, in place of the table; empty when there is none
+  pruefungen: {
+    pruefung: string;
+    wert: string;
+    grenze: string;
+    statusText: string; // "erfüllt", "nicht geprüft: Zv fehlt", …
+    status: "erfuellt" | "nichtErfuellt" | "nichtGeprueft" | "nichtTabelliert";
+  }[];
+  ueberschrift: string;
+  erfuellt: boolean;
+  annahmen: string[];
 }
 
 export interface Hilfe {

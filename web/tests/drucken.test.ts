@@ -73,3 +73,39 @@ test("after a failed run the sheet notes the error; changed inputs are noted", a
   expect(alles).toContain("'' ist kein gültiger Fließkommawert");
   expect(alles).not.toContain("Ausgabetabelle");
 });
+
+test("the Nachweis: a page of its own after the output table, its table, headline and assumptions", async ({
+  seite,
+}) => {
+  await seite.locator("#Aufgabe30_25").click();
+  // The page's worked solution ends with the part "Nachweis" and its headline.
+  const rechenweg = seite.locator("#Rechenweg");
+  await expect(rechenweg.locator("h3", { hasText: /^Nachweis$/ })).toHaveCount(1);
+  await expect(rechenweg.locator(".ergebnis li").last()).toHaveText(
+    "Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A",
+  );
+  await expect(rechenweg).toContainText("Iz = (Ir · f_T) · f_H = (60 A · 1) · 1 = 60 A");
+
+  const { seiten } = await gedruckt(seite);
+  const nummer = seiten.findIndex((s) => s.startsWith("Nachweis"));
+  expect(nummer).toBeGreaterThan(0);
+  expect(seiten.slice(0, nummer).join(" ")).toContain("Ausgabetabelle");
+  expect(seiten.slice(0, nummer).join(" ")).not.toContain("Rechenweg");
+  const nachweis = seiten[nummer] ?? "";
+  for (const text of [
+    "Häufung: Anordnung",
+    "Schutzorgan Schmelzsicherung gG",
+    "Schleifenimpedanz des Netzes Zv unbekannt",
+    "Prüfung Wert Grenze Ergebnis",
+    "Belastbarkeit Ib = 52,6 A Iz = 60 A erfüllt",
+    "Überlastschutz In = 50 A Ib = 52,6 A, Iz = 60 A nicht erfüllt",
+    "Abschaltbedingung Ik = – Ia = 250 A nicht geprüft: Zv fehlt",
+    "Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A",
+    "TN-System.",
+    "κ = 56",
+    "Leitertemperatur im Fehlerfall: 80 °C (Faktor 1,24).",
+    "Abschaltstrom Ia aus den Daten des Schutzorgans (Schmelzsicherung gG 50 A, 5 s): 250 A.",
+  ])
+    expect(nachweis, text).toContain(text);
+  expect(nachweis.indexOf("Annahmen")).toBeLessThan(Math.max(nachweis.indexOf("Rechenweg"), nachweis.length));
+});

@@ -67,3 +67,16 @@ test("everything after opening a file is headed with the file's name, as the pri
   await seite.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
   await expect(seite.locator("#Blatt .titel")).toHaveText(name);
 });
+
+test("everything carries the Nachweis after the output table", async ({ seite }) => {
+  await seite.locator("#Aufgabe30_25").click();
+  await seite.locator("#Kopieren-Alles").click();
+  await expect.poll(async () => (await zwischenablage(seite)).text).toContain("Nachweis");
+  const alles = await zwischenablage(seite);
+  const zeilen = alles.text.split("\n");
+  expect(zeilen.indexOf("Nachweis")).toBeGreaterThan(zeilen.indexOf("Ausgabetabelle"));
+  expect(zeilen).toContain("Belastbarkeit\tIb = 52,6 A\tIz = 60 A\terfüllt");
+  expect(zeilen).toContain("Abschaltbedingung\tIk = –\tIa = 250 A\tnicht geprüft: Zv fehlt");
+  expect(zeilen).toContain("Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A");
+  expect(alles.html).toContain("<h3>Nachweis</h3>");
+});
