@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "nachweis/zeilen.h"
-#include "zahlen/zahltext.h"
+#include "formular/nachweis_anzeige.h"
 
 using emscripten::val;
 
@@ -62,51 +61,43 @@ val Eingaben(const TFormular& F) {
   return Objekt;
 }
 
-std::string MitEinheit(const std::optional<Extended>& Wert, const char* Einheit) {
-  return Wert ? ZahlText(*Wert) + " " + Einheit : std::string("–");
+val Pruefung(const TNachweisPruefZeile& P) {
+  val Objekt = val::object();
+  Objekt.set("name", P.Pruefung);
+  Objekt.set("wert", P.Wert);
+  Objekt.set("grenze", P.Grenze);
+  Objekt.set("status", P.StatusText);
+  Objekt.set("art", std::string(StatusArt(P.Status)));
+  return Objekt;
 }
 
-val Pruefung(const char* Name, const TNachweisPruefung& P, const char* Einheit) {
+// A missing value is a dash on the page and the empty text in data-wert.
+val Zeile(const TNachweisZeile& Z) {
   val Objekt = val::object();
-  Objekt.set("name", Name);
-  Objekt.set("wert", MitEinheit(P.Wert, Einheit));
-  Objekt.set("grenze", MitEinheit(P.Grenze, Einheit));
-  Objekt.set("status",
-             P.Grund.empty() ? PruefStatusText(P.Status) : PruefStatusText(P.Status) + ": " + P.Grund);
-  Objekt.set("art", StatusArt(P.Status));
+  Objekt.set("schluessel", Z.Schluessel);
+  Objekt.set("wert", Z.Wert);
+  Objekt.set("anzeige", Z.Wert.empty()      ? std::string("–")
+                        : Z.Einheit.empty() ? Z.Wert
+                                            : Z.Wert + " " + Z.Einheit);
   return Objekt;
 }
 
 }  // namespace
 
 val NachweisObjekt(const TFormular& F) {
+  const TNachweisAnzeige A = NachweisAnzeige(F);
   val N = val::object();
   N.set("eingaben", Eingaben(F));
-  N.set("meldung", F.NachweisMeldung());
-  N.set("meldungFeld", FeldName(F.NachweisMeldungFeld()));
-  const std::optional<TNachweisErgebnis>& R = F.Nachweis();
-  const bool Vorhanden = R && R->Meldung.empty();
-  N.set("vorhanden", Vorhanden);
+  N.set("meldung", A.Meldung);
+  N.set("meldungFeld", std::string(FeldName(A.MeldungFeld)));
+  N.set("vorhanden", A.Vorhanden);
   val Pruefungen = val::array();
-  val Zeilen = val::array();
-  if (Vorhanden) {
-    Pruefungen.call<void>("push", Pruefung("Belastbarkeit", R->Belastbarkeit, "A"));
-    Pruefungen.call<void>("push", Pruefung("Überlastschutz", R->Ueberlastschutz, "A"));
-    Pruefungen.call<void>("push", Pruefung("Verlust", R->Verlust, "mm²"));
-    Pruefungen.call<void>("push", Pruefung("Abschaltbedingung", R->Abschaltbedingung, "A"));
-    for (const TNachweisZeile& Z : NachweisZeilen(*R)) {
-      val Zeile = val::object();
-      Zeile.set("schluessel", Z.Schluessel);
-      Zeile.set("wert", Z.Wert);
-      Zeile.set("anzeige", Z.Wert.empty()      ? std::string("–")
-                           : Z.Einheit.empty() ? Z.Wert
-                                               : Z.Wert + " " + Z.Einheit);
-      Zeilen.call<void>("push", Zeile);
-    }
-  }
+  for (const TNachweisPruefZeile& P : A.Pruefungen) Pruefungen.call<void>("push", Pruefung(P));
   N.set("pruefungen", Pruefungen);
+  val Zeilen = val::array();
+  for (const TNachweisZeile& Z : A.Zeilen) Zeilen.call<void>("push", Zeile(Z));
   N.set("zeilen", Zeilen);
-  N.set("ueberschrift", Vorhanden ? R->Ueberschrift : std::string());
-  N.set("erfuellt", Vorhanden && R->Erfuellt);
+  N.set("ueberschrift", A.Ueberschrift);
+  N.set("erfuellt", A.Erfuellt);
   return N;
 }

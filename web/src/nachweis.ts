@@ -45,11 +45,19 @@ function verbergen(e: HTMLElement, verborgen: boolean): void {
   if (e.hidden !== verborgen) e.hidden = verborgen;
 }
 
+// A row of the checks' table; each cell names its column for the narrow
+// screen's layout, where the head row is not shown.
 function pruefungZeile(): HTMLTableRowElement {
   const reihe = neu("tr");
   const name = neu("th");
   name.scope = "row";
-  reihe.append(name, neu("td"), neu("td"), neu("td", "", "status"));
+  const spalten = Array.from(pruefungen.tHead?.rows[0]?.cells ?? [], (c) => c.textContent ?? "");
+  const zellen = [1, 2, 3].map((i) => {
+    const zelle = neu("td", "", i === 3 ? "pruefstatus" : "");
+    zelle.dataset["spalte"] = spalten[i] ?? "";
+    return zelle;
+  });
+  reihe.append(name, ...zellen);
   return reihe;
 }
 
