@@ -4,7 +4,9 @@
 // output grid as the desktop's form shows it after the task's button was
 // clicked first thing in a fresh window. The form must show exactly those
 // report lines, or nothing is written. Beside them, every control's help
-// text, which the page carries in its markup and must not let drift.
+// text, which the page carries in its markup and must not let drift. And
+// each task's Nachweis with the default inputs: the command line's 24 lines
+// as [key, value, unit], which the command line and the page must give.
 //
 //   aufgaben_erwartet              the JSON on stdout
 //   aufgaben_erwartet --pruefen F  exit status 1 when file F differs from it
@@ -19,6 +21,7 @@
 #include "formular/formular.h"
 #include "formular/hilfe_texte.h"
 #include "formular/meldungen.h"
+#include "nachweis/zeilen.h"
 #include "tests/support/beispiel_ergebnisse.h"
 
 namespace {
@@ -70,6 +73,15 @@ bool AufgabeSchreiben(std::ostream& Json, std::size_t Nummer) {
        << ",\n      \"bericht\": " << JsonListe(Bericht, "      ") << ",\n      \"ausgabe\": [";
   for (int Zeile = 0; Zeile <= Aufgabe.Anzahl; ++Zeile)
     Json << (Zeile == 0 ? "\n" : ",\n") << "        " << JsonListe(Gitterzeile(Formular, Zeile), "        ");
+  Json << "\n      ],\n      \"nachweis\": [";
+  if (!Formular.Nachweis() || !Formular.Nachweis()->Meldung.empty()) {
+    std::cerr << Aufgabe.Caption << ": the form has no Nachweis\n";
+    return false;
+  }
+  const std::vector<TNachweisZeile> Zeilen = NachweisZeilen(*Formular.Nachweis());
+  for (std::size_t i = 0; i < Zeilen.size(); ++i)
+    Json << (i == 0 ? "\n" : ",\n") << "        [" << JsonText(Zeilen[i].Schluessel) << ", "
+         << JsonText(Zeilen[i].Wert) << ", " << JsonText(Zeilen[i].Einheit) << "]";
   Json << "\n      ]\n    }";
   return true;
 }
