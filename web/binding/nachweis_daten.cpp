@@ -71,14 +71,15 @@ val Pruefung(const TNachweisPruefZeile& P) {
   return Objekt;
 }
 
-// A missing value is a dash on the page and the empty text in data-wert.
+// A missing value is a dash on the page and the empty text in data-wert;
+// the unit stays on the line of its number.
 val Zeile(const TNachweisZeile& Z) {
   val Objekt = val::object();
   Objekt.set("schluessel", Z.Schluessel);
   Objekt.set("wert", Z.Wert);
   Objekt.set("anzeige", Z.Wert.empty()      ? std::string("–")
                         : Z.Einheit.empty() ? Z.Wert
-                                            : Z.Wert + " " + Z.Einheit);
+                                            : Z.Wert + "\u00a0" + Z.Einheit);
   return Objekt;
 }
 
