@@ -271,4 +271,25 @@ test.describe("accessibility", () => {
     await expect(seite.locator("#Nachweis-Meldung")).not.toHaveText("");
     expect(await schwere(seite)).toEqual([]);
   });
+
+  test("a cross-section above 70 mm² is „nicht tabelliert“, in a colour of its own, and unrecommended", async ({
+    seite,
+  }) => {
+    await seite.locator("#Aufgabe_6").click();
+    await seite.locator("#StringGrid1-1-1").fill("100");
+    await seite.locator("#StringGrid1-2-1").fill("400");
+    await seite.locator("#Berechnen_cmd").click();
+    await expect(seite.locator("#Nachweis-Ergebnis")).toHaveText(
+      "Nachweis nicht erfüllt – kein Querschnitt bis 70 mm² erfüllt den Nachweis",
+    );
+    const erwartetStatus = ["nicht tabelliert", "nicht tabelliert", "erfüllt", "nicht geprüft: Zv fehlt"];
+    expect(await status(seite)).toEqual(erwartetStatus);
+    await expect(wert(seite, "Belastbarkeit")).toHaveAttribute("data-wert", "nicht tabelliert");
+    await expect(wert(seite, "Ir")).toHaveAttribute("data-wert", "");
+    const farben = await seite
+      .locator("#Nachweis-Pruefungen tbody td:last-child")
+      .evaluateAll((zellen) => zellen.map((z) => getComputedStyle(z).color));
+    expect(new Set(farben.slice(1)).size).toBe(3);
+    expect(await schwere(seite)).toEqual([]);
+  });
 });
