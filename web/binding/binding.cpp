@@ -14,6 +14,7 @@
 #include "web/binding/ansicht.h"
 #include "web/binding/blatt_daten.h"
 #include "web/binding/eingaben_wert.h"
+#include "web/binding/nachweis_daten.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ class Strangwerk {
   std::string geoeffnetMeldung(const std::string& Name) const { return GeoeffnetMeldung(Name); }
   std::string gespeichertMeldung(const std::string& Name) const { return GespeichertMeldung(Name); }
 
+  // ---- The section "Nachweis": its inputs and what the form makes of them
+  emscripten::val nachweis() const { return NachweisObjekt(Formular_); }
+  void nachweisAnordnungWaehlen(int Index) { Formular_.NachweisAnordnungWaehlen(Index); }
+  void nachweisStromkreiseEingeben(const std::string& Text) { Formular_.NachweisStromkreiseEingeben(Text); }
+  void nachweisSchutzorganWaehlen(int Index) { Formular_.NachweisSchutzorganWaehlen(Index); }
+  void nachweisAbschaltzeitWaehlen(int Index) { Formular_.NachweisAbschaltzeitWaehlen(Index); }
+  void nachweisZvEingeben(const std::string& Text) { Formular_.NachweisZvEingeben(Text); }
+  void nachweisSchutzleiterEingeben(const std::string& Text) { Formular_.NachweisSchutzleiterEingeben(Text); }
+  void nachweisLeitertemperaturWaehlen(int Index) { Formular_.NachweisLeitertemperaturWaehlen(Index); }
+  void nachweisIaEingeben(const std::string& Text) { Formular_.NachweisIaEingeben(Text); }
+  // ---- End of the Nachweis's block
+
  private:
   TMeldungsSammler Sammler_;
   TFormular Formular_;
@@ -144,5 +157,16 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("verlustFrage", &Strangwerk::verlustFrage)
       .function("verlustFrageZusatz", &Strangwerk::verlustFrageZusatz)
       .function("geoeffnetMeldung", &Strangwerk::geoeffnetMeldung)
-      .function("gespeichertMeldung", &Strangwerk::gespeichertMeldung);
+      .function("gespeichertMeldung", &Strangwerk::gespeichertMeldung)
+      // ---- The section "Nachweis"
+      .function("nachweis", &Strangwerk::nachweis)
+      .function("nachweisAnordnungWaehlen", &Strangwerk::nachweisAnordnungWaehlen)
+      .function("nachweisStromkreiseEingeben", &Strangwerk::nachweisStromkreiseEingeben)
+      .function("nachweisSchutzorganWaehlen", &Strangwerk::nachweisSchutzorganWaehlen)
+      .function("nachweisAbschaltzeitWaehlen", &Strangwerk::nachweisAbschaltzeitWaehlen)
+      .function("nachweisZvEingeben", &Strangwerk::nachweisZvEingeben)
+      .function("nachweisSchutzleiterEingeben", &Strangwerk::nachweisSchutzleiterEingeben)
+      .function("nachweisLeitertemperaturWaehlen", &Strangwerk::nachweisLeitertemperaturWaehlen)
+      .function("nachweisIaEingeben", &Strangwerk::nachweisIaEingeben);
+  // ---- End of the Nachweis's block
 }

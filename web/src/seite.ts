@@ -11,6 +11,7 @@ import { knoepfeBinden } from "./knoepfe.js";
 import { kopierenBinden } from "./kopieren.js";
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
+import { nachweisBinden, nachweisZeichnen } from "./nachweis.js";
 import { offlineEinrichten } from "./neue_version.js";
 import { rechenwegZeichnen } from "./rechenweg.js";
 import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
@@ -25,6 +26,7 @@ async function starten(): Promise<void> {
     temperaturZeichnen(ansicht);
     eingabetabelleZeichnen(ansicht);
     ausgabeZeichnen(ansicht);
+    nachweisZeichnen(modell.lesen((f) => f.nachweis()));
     rechenwegZeichnen(ansicht, modell);
     meldungenZeigen(meldungen);
   });
@@ -35,6 +37,7 @@ async function starten(): Promise<void> {
   knoepfeBinden(modell);
   blattBinden(modell);
   kopierenBinden(modell);
+  nachweisBinden(modell);
   dateiBinden(modell);
   uebungBinden(modell);
   modell.zeichnen();

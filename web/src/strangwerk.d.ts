@@ -152,6 +152,61 @@ export interface StrangEingaben {
   nachweis?: NachweisDateiEingaben;
 }
 
+// ---- The section "Nachweis"
+// The Nachweis's inputs as the form holds them: choices as item indices,
+// texts as typed.
+export interface NachweisEingaben {
+  anordnung: number;
+  stromkreise: string;
+  schutzorgan: number;
+  abschaltzeit: number;
+  zv: string;
+  schutzleiter: string;
+  leitertemperatur: number;
+  ia: string;
+}
+
+export type NachweisFeld =
+  | ""
+  | "Anordnung"
+  | "Stromkreise"
+  | "Schutzorgan"
+  | "Abschaltzeit"
+  | "Zv"
+  | "Schutzleiter"
+  | "Leitertemperatur"
+  | "Ia";
+
+export type PruefArt = "erfuellt" | "nicht-erfuellt" | "nicht-geprueft" | "nicht-tabelliert";
+
+export interface NachweisPruefung {
+  name: string;
+  wert: string; // with its unit; "–" for none
+  grenze: string;
+  status: string; // in words, with the reason when not checked
+  art: PruefArt;
+}
+
+export interface NachweisZeile {
+  schluessel: string; // "Haeufungsfaktor" .. "EmpfehlungNennstrom"
+  wert: string; // exactly the command line's value text
+  anzeige: string; // as the page shows it, with its unit
+}
+
+// What the section shows. vorhanden is false before a calculation, after a
+// failed one and while meldung stands; then the lists are empty.
+export interface Nachweis {
+  eingaben: NachweisEingaben;
+  meldung: string; // the bad input's message; empty for none
+  meldungFeld: NachweisFeld; // the input it concerns, the id's suffix
+  vorhanden: boolean;
+  pruefungen: NachweisPruefung[];
+  ueberschrift: string;
+  erfuellt: boolean;
+  zeilen: NachweisZeile[];
+}
+// ---- End of the Nachweis's types
+
 export interface Strangwerk {
   ansicht(): Ansicht;
   rechenweg(): Rechenweg;
@@ -186,6 +241,18 @@ export interface Strangwerk {
   verlustFrageZusatz(): string;
   geoeffnetMeldung(name: string): string;
   gespeichertMeldung(name: string): string;
+  // ---- The section "Nachweis": each input forwards to the form, which
+  // updates the Nachweis at once and never marks the results out of date.
+  nachweis(): Nachweis;
+  nachweisAnordnungWaehlen(index: number): void;
+  nachweisStromkreiseEingeben(text: string): void;
+  nachweisSchutzorganWaehlen(index: number): void;
+  nachweisAbschaltzeitWaehlen(index: number): void;
+  nachweisZvEingeben(text: string): void;
+  nachweisSchutzleiterEingeben(text: string): void;
+  nachweisLeitertemperaturWaehlen(index: number): void;
+  nachweisIaEingeben(text: string): void;
+  // ---- End of the Nachweis's functions
   delete(): void;
 }
 
