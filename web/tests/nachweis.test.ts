@@ -2,6 +2,9 @@
 // types, every value carries the command line's exact text, a bad input's
 // message stands in place of the results without the message box, and the
 // calculation's results are never marked out of date by it.
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "@playwright/test";
 import erwartet from "../../tests/support/aufgaben_erwartet.json" with { type: "json" };
@@ -292,4 +295,46 @@ test.describe("accessibility", () => {
     expect(new Set(farben.slice(1)).size).toBe(3);
     expect(await schwere(seite)).toEqual([]);
   });
+});
+
+// The same file through the page and through `strangwerk --nachweis`: the
+// three faces show one Nachweis. The program comes from the desktop build,
+// which the README's test command builds first.
+const programm = path.resolve(import.meta.dirname, "../../build/default/app/strangwerk");
+const dateien = path.resolve(import.meta.dirname, "../../tests/datei/dateien");
+
+test("a file's Nachweis inputs set the section, and its values are the command line's", async ({ seite }, info) => {
+  test.skip(!existsSync(programm), "the desktop program is not built (build/default)");
+  const nachweis = {
+    abschaltzeit: 1,
+    anordnung: 0,
+    ia: "",
+    leitertemperatur: 0,
+    schutzleiter: "1,5",
+    schutzorgan: 2,
+    stromkreise: 3,
+    zv: "0,35",
+  };
+  const mit = { ...JSON.parse(readFileSync(path.join(dateien, "aufgabe_1.strang"), "utf8")), nachweis };
+  const inhalt = Buffer.from(JSON.stringify(mit, null, 4));
+  const datei = info.outputPath("n.strang");
+  writeFileSync(datei, inhalt);
+  await seite
+    .locator("#Datei-Oeffnen")
+    .setInputFiles({ name: "n.strang", mimeType: "application/json", buffer: inhalt });
+  await expect(seite.locator("#Datei-Status")).toHaveText("Geöffnet: n.strang");
+  await expect(seite.locator("#Nachweis-Zv")).toHaveValue("0,35");
+  await expect(seite.locator("#Nachweis-Schutzleiter")).toHaveValue("1,5");
+  await expect(seite.locator("#Nachweis-Schutzorgan")).toHaveValue("2");
+  await expect(seite.locator("#Nachweis-Abschaltzeit")).toHaveValue("1");
+  await expect(seite.locator("#Nachweis-Stromkreise")).toHaveValue("3");
+  await expect(seite.locator("#Nachweis-Leitertemperatur")).toHaveValue("0");
+  const zeilen = execFileSync(programm, ["--nachweis", datei], {
+    encoding: "utf8",
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+  })
+    .split("\n")
+    .filter((z) => z !== "")
+    .map((z) => z.split("\t").slice(0, 2));
+  expect(await werte(seite)).toEqual(zeilen);
 });
