@@ -28,8 +28,8 @@ void readPaste(benchmark::State& state, const QString& text) {
   for (auto _ : state) benchmark::DoNotOptimize(parsePastedBlock(text, 6, 3));
 }
 
-TBlattInhalt sixLoads() {
-  TBlattInhalt inhalt;
+TBerechnungsblattInhalt sixLoads() {
+  TBerechnungsblattInhalt inhalt;
   inhalt.Titel = "Werkstatt.strang";
   inhalt.Datum = QDate(2026, 12, 15);
   inhalt.Eingaben = {{"Stromart", "Drehstrom"},
@@ -52,7 +52,7 @@ TBlattInhalt sixLoads() {
 }
 
 void exportSheet(benchmark::State& state) {
-  const TBlattInhalt inhalt = sixLoads();
+  const TBerechnungsblattInhalt inhalt = sixLoads();
   for (auto _ : state) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

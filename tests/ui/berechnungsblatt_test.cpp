@@ -76,7 +76,7 @@ class BerechnungsblattTest : public QObject {
 
   void aufgabe1OnOnePageWithEveryLine() {
     fixture.clickTask("Aufgabe_1");
-    const TBlattInhalt inhalt = sheetOfWindow();
+    const TBerechnungsblattInhalt inhalt = sheetOfWindow();
     const QString pdf = exportSheet(inhalt, "aufgabe1");
     QCOMPARE(pagesOf(pdf), 1);
     const QString text = collapsed(textOf(pdf));
@@ -98,7 +98,7 @@ class BerechnungsblattTest : public QObject {
     // Fuse below the total current: the report ends with a warning line.
     QVERIFY(linesOf(fixture.control<QListWidget>("ListBox1")).last().startsWith("Achtung"));
 
-    TBlattInhalt inhalt = sheetOfWindow();
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
     inhalt.Titel = "Werkstatt Halle 2.strang";
     inhalt.EingabenGeaendert = true;
     const QString pdf = exportSheet(inhalt, "sechs");
@@ -112,7 +112,7 @@ class BerechnungsblattTest : public QObject {
 
   void rechenwegContinuesOnASecondPage() {
     fixture.clickTask("Aufgabe_1");
-    TBlattInhalt inhalt = sheetOfWindow();
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
     QString steps;
     for (int i = 1; i <= 40; ++i) steps += QString("<p>Schritt %1: Iw = I · cos φ</p>").arg(i);
     inhalt.RechenwegHtml = steps;
@@ -126,7 +126,7 @@ class BerechnungsblattTest : public QObject {
   }
 
   void beforeAnyCalculationShowsInputsAndTheMessage() {
-    TBlattInhalt inhalt = sheetOfWindow();
+    TBerechnungsblattInhalt inhalt = sheetOfWindow();
     inhalt.Leitungsbild = nullptr;
     inhalt.Fehlermeldung = "'' ist kein gültiger Fließkommawert.";
     const QString pdf = exportSheet(inhalt, "fehler");
@@ -164,8 +164,8 @@ class BerechnungsblattTest : public QObject {
 
  private:
   // What the window shows, as the program's sheet takes it.
-  TBlattInhalt sheetOfWindow() {
-    TBlattInhalt inhalt;
+  TBerechnungsblattInhalt sheetOfWindow() {
+    TBerechnungsblattInhalt inhalt;
     inhalt.Titel = "Neue Berechnung";
     inhalt.Datum = QDate(2026, 12, 15);
     auto value = [this](const char* name) { return fixture.control<QLineEdit>(name)->text(); };
@@ -187,7 +187,7 @@ class BerechnungsblattTest : public QObject {
     return inhalt;
   }
 
-  QString exportSheet(const TBlattInhalt& inhalt, const QString& name) {
+  QString exportSheet(const TBerechnungsblattInhalt& inhalt, const QString& name) {
     // Beside the test, so a failing sheet can be looked at.
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath("berechnungsblatt_" + name + ".pdf");
@@ -207,7 +207,7 @@ class BerechnungsblattTest : public QObject {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
   }
 
-  static void expectEverything(const TBlattInhalt& inhalt, const QString& text) {
+  static void expectEverything(const TBerechnungsblattInhalt& inhalt, const QString& text) {
     QVERIFY(!text.isEmpty());
     for (const QString& line : inhalt.Berichtszeilen)
       QVERIFY2(text.contains(collapsed(line)), qPrintable(line));

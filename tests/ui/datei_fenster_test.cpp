@@ -348,7 +348,7 @@ class DateiFensterTest : public QObject {
     QVERIFY(clipboard->mimeData()->hasHtml());
     QVERIFY(clipboard->text().contains("1. Leitung\t4 A\t0 A\t20A\t100 A*m"));
 
-    TBlattInhalt sheet = window.blattInhalt();
+    TBerechnungsblattInhalt sheet = window.blattInhalt();
     QCOMPARE(sheet.Titel, "blatt.strang");
     QCOMPARE(sheet.Berichtszeilen, report);
     QVERIFY(!sheet.EingabenGeaendert);

@@ -180,7 +180,7 @@ class KopierenTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n'),
              linesOf(fixture.control<QListWidget>("ListBox1")));
 
-    TBlattInhalt inhalt;
+    TBerechnungsblattInhalt inhalt;
     inhalt.Titel = "Neue Berechnung";
     inhalt.Eingaben = {{"Spannung", "230,0 V"}};
     inhalt.Berichtszeilen = {"Uv_Max= 6,9V", "<b>"};

@@ -75,7 +75,7 @@ QString Hinweis(const QString& Text) {
          Html(Text) + QStringLiteral("</td></tr></table>");
 }
 
-QString Kopf(const TBlattInhalt& Inhalt) {
+QString Kopf(const TBerechnungsblattInhalt& Inhalt) {
   const QString Titel = Inhalt.Titel.isEmpty() ? QStringLiteral("Neue Berechnung") : Inhalt.Titel;
   return QStringLiteral(
              "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
@@ -84,7 +84,7 @@ QString Kopf(const TBlattInhalt& Inhalt) {
       .arg(Html(Titel), Html(Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
-QString Eingaben(const TBlattInhalt& Inhalt) {
+QString Eingaben(const TBerechnungsblattInhalt& Inhalt) {
   QVector<QStringList> Werte;
   for (const auto& [Name, Wert] : Inhalt.Eingaben) Werte << QStringList{Name, Wert};
   QString Text =
@@ -124,7 +124,7 @@ QString Stil() {
       .arg(Rot);
 }
 
-QString BlattHtml(const TBlattInhalt& Inhalt) {
+QString BlattHtml(const TBerechnungsblattInhalt& Inhalt) {
   QString Text = Kopf(Inhalt);
   if (Inhalt.EingabenGeaendert) Text += Hinweis(QStringLiteral("Eingaben nach der Berechnung geändert"));
   if (!Inhalt.Fehlermeldung.isEmpty()) Text += Hinweis(Inhalt.Fehlermeldung);
@@ -137,7 +137,8 @@ QString BlattHtml(const TBlattInhalt& Inhalt) {
   return Text;
 }
 
-void LeitungsbildEinsetzen(QTextDocument& Dokument, const TBlattInhalt& Inhalt, qreal Breite, qreal Hoehe) {
+void LeitungsbildEinsetzen(QTextDocument& Dokument, const TBerechnungsblattInhalt& Inhalt, qreal Breite,
+                           qreal Hoehe) {
   auto* Objekt = new LeitungsbildObjekt(Inhalt.Leitungsbild, QSizeF(Breite, Hoehe), &Dokument);
   Dokument.documentLayout()->registerHandler(LeitungsbildTyp, Objekt);
   QTextCursor Fund = Dokument.find(Platzhalter);
@@ -174,7 +175,7 @@ qreal MmInPunkte(qreal Mm, const QPaintDevice& Geraet) { return Mm * Geraet.logi
 
 }  // namespace
 
-int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
+int BlattDrucken(QPagedPaintDevice& Geraet, const TBerechnungsblattInhalt& Inhalt) {
   Geraet.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, RandMm, QPageLayout::Millimeter));
   QPainter Maler;
@@ -217,7 +218,7 @@ int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt) {
   return Seiten;
 }
 
-bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt) {
+bool BlattAlsPdf(QIODevice& Ziel, const TBerechnungsblattInhalt& Inhalt) {
   if (!Ziel.isWritable()) return false;
   // The writer does not report failed writes: the document is made in
   // memory, and the one write to the target is checked.

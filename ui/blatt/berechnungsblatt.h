@@ -15,7 +15,7 @@ class QRectF;
 
 // Everything the printed sheet ("Berechnungsblatt") shows, taken from the
 // window as it stands; the sheet never calculates.
-struct TBlattInhalt {
+struct TBerechnungsblattInhalt {
   QString Titel;  // the file name, or "Neue Berechnung"
   QDate Datum;
   QVector<QPair<QString, QString>> Eingaben;  // label and value, as the controls show them
@@ -35,9 +35,9 @@ struct TBlattInhalt {
 // Lays the sheet out on the device's pages. The device is set to A4 portrait
 // (also a printer whose dialog chose another paper). Returns the number of
 // pages printed, 0 when painting on the device could not start.
-int BlattDrucken(QPagedPaintDevice& Geraet, const TBlattInhalt& Inhalt);
+int BlattDrucken(QPagedPaintDevice& Geraet, const TBerechnungsblattInhalt& Inhalt);
 
 // Writes the sheet as a PDF document (vector text, fonts embedded) to Ziel
 // in one checked write. Returns false when the device did not take all of
 // it; a buffered file must still be flushed (QSaveFile: flush, then commit).
-bool BlattAlsPdf(QIODevice& Ziel, const TBlattInhalt& Inhalt);
+bool BlattAlsPdf(QIODevice& Ziel, const TBerechnungsblattInhalt& Inhalt);

@@ -38,7 +38,7 @@ QString HtmlDokument(const QString& Inhalt) {
          QStringLiteral("</body></html>");
 }
 
-QVector<QStringList> EingabenAlsZeilen(const TBlattInhalt& Inhalt) {
+QVector<QStringList> EingabenAlsZeilen(const TBerechnungsblattInhalt& Inhalt) {
   QVector<QStringList> Zeilen;
   for (const auto& [Name, Wert] : Inhalt.Eingaben) Zeilen << QStringList{Name, Wert};
   return Zeilen;
@@ -86,7 +86,7 @@ QMimeData* TabelleAlsMime(const QVector<QStringList>& Zeilen) {
   return Daten;
 }
 
-QMimeData* AllesAlsMime(const TBlattInhalt& Inhalt) {
+QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt) {
   QStringList Text;
   QString Html;
   const QString Kopf =
@@ -148,7 +148,7 @@ void BerichtKopieren(const QListWidget& Liste) { Setzen(BerichtAlsMime(ListenZei
 
 void AusgabetabelleKopieren(const StringGrid& Gitter) { Setzen(TabelleAlsMime(GitterZeilen(Gitter))); }
 
-void AllesKopieren(const TBlattInhalt& Inhalt) { Setzen(AllesAlsMime(Inhalt)); }
+void AllesKopieren(const TBerechnungsblattInhalt& Inhalt) { Setzen(AllesAlsMime(Inhalt)); }
 
 void ListenKopierenEinrichten(QListWidget& Liste) { Liste.installEventFilter(new ListenKopierer(Liste)); }
 

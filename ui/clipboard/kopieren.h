@@ -7,7 +7,7 @@
 class QListWidget;
 class QMimeData;
 class StringGrid;
-struct TBlattInhalt;
+struct TBerechnungsblattInhalt;
 
 // What the window puts on the clipboard: plain text for every target, and an
 // HTML table where a spreadsheet or word processor should receive a table.
@@ -21,7 +21,7 @@ QMimeData* BerichtAlsMime(const QStringList& Zeilen);
 QMimeData* TabelleAlsMime(const QVector<QStringList>& Zeilen);
 // "Alles kopieren": inputs, report and output table as text and HTML, with the
 // note when the inputs changed after the last calculation.
-QMimeData* AllesAlsMime(const TBlattInhalt& Inhalt);
+QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt);
 
 // The lines of the report list and the shown cells of a grid (fixed row and
 // column included), as the window shows them.
@@ -31,7 +31,7 @@ QVector<QStringList> GitterZeilen(const StringGrid& Gitter);
 // The menu entries: put the builders' results on the system clipboard.
 void BerichtKopieren(const QListWidget& Liste);
 void AusgabetabelleKopieren(const StringGrid& Gitter);
-void AllesKopieren(const TBlattInhalt& Inhalt);
+void AllesKopieren(const TBerechnungsblattInhalt& Inhalt);
 
 // Ctrl+C in the list copies its selected line, or all lines when none is
 // selected. Installs a small event filter owned by the list.

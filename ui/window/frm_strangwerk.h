@@ -28,7 +28,7 @@ class RadioGroup;
 class RechenwegSeite;
 class StringGrid;
 class WindowGuide;
-struct TBlattInhalt;
+struct TBerechnungsblattInhalt;
 
 // The program's one window: the inputs of a line calculation, the report and
 // the output table on page "Berechnung für Kupferleitungen", the line diagram
@@ -80,7 +80,7 @@ class TFrm_Strangwerk : public QMainWindow {
   // Files, caption and the question before inputs are lost.
   FileHandling& fileHandling() const { return *Files; }
   // What the printed sheet and "Alles kopieren" show.
-  TBlattInhalt blattInhalt() const;
+  TBerechnungsblattInhalt blattInhalt() const;
 
  signals:
   // "Berechnen" ended with the whole report.

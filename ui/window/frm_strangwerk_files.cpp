@@ -67,8 +67,8 @@ void TFrm_Strangwerk::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-TBlattInhalt TFrm_Strangwerk::blattInhalt() const {
-  TBlattInhalt Inhalt;
+TBerechnungsblattInhalt TFrm_Strangwerk::blattInhalt() const {
+  TBerechnungsblattInhalt Inhalt;
   Inhalt.Titel = Files->pfad().isEmpty() ? QStringLiteral("Neue Berechnung") : Files->dateiname();
   Inhalt.Datum = QDate::currentDate();
   const int Verlustart = VerlusteRadio->itemIndex();
