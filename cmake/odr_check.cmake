@@ -6,9 +6,10 @@
 # links the machine code as before, so the check costs one LTO link.
 option(STRANGWERK_ODR_CHECK "Link the program with LTO and fail on a one definition rule violation (GCC)" OFF)
 # GCC's linker plugin optimises any link that meets intermediate language;
-# -fno-lto keeps every other link to the machine code of the fat objects.
+# -fno-lto keeps every other link to the machine code of the fat objects (it
+# wins wherever it stands on a command line, so the checked link lacks it).
 if(STRANGWERK_ODR_CHECK)
-  add_link_options(-fno-lto)
+  add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:STRANGWERK_ODR_LINK>>>:-fno-lto>)
 endif()
 
 function(strangwerk_fat_lto target)
@@ -39,5 +40,6 @@ function(strangwerk_odr_check target)
     message(FATAL_ERROR "STRANGWERK_ODR_CHECK needs GCC's link-time optimisation")
   endif()
   strangwerk_fat_lto(${target})
+  set_target_properties(${target} PROPERTIES STRANGWERK_ODR_LINK ON)
   target_link_options(${target} PRIVATE -flto=auto -Wodr -Werror=odr)
 endfunction()
