@@ -10,7 +10,7 @@ scripts/setup.sh
 # Another configured build tree can be named in STRANGWERK_BUILD_DIR.
 build=${STRANGWERK_BUILD_DIR:-build/default}
 [ -f "$build/CMakeCache.txt" ] || cmake --preset default >/dev/null
-cmake --build "$build" --parallel 2
+cmake --build "$build" --parallel "$(nproc)"
 
 out="$build/package"
 rm -rf "$out"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calculator as a web page: installs what it needs (emscripten, chromium,
 # the pinned npm packages of web/), builds the static site into
-# build/web/site/ and serves it.
+# build/web/site/ and serves it. The modules come from the tree of the preset
+# wasm (build/wasm), which scripts/cross.sh also builds and tests.
 #   scripts/web.sh          build, then serve at http://127.0.0.1:8080/
 #   scripts/web.sh build    only build
 #   scripts/web.sh test     build, then run the page's tests in headless Chromium
@@ -9,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 site="$root/build/web/site"
-wasm_build="$root/build/web/wasm"
+wasm_build="$root/build/wasm"
+. scripts/step.sh
 mode=${1:-serve}
 
 case "$mode" in
@@ -46,23 +48,17 @@ install_tools() {
 
 build_module() {
   # Debian's emscripten runs its JavaScript optimizer with the system's node
-  # modules.
+  # modules, and its tools under the Node on PATH, which also runs the tests.
   export NODE_PATH=/usr/share/nodejs
+  EM_NODE_JS=$(command -v node)
+  export EM_NODE_JS
   local launcher=()
   if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR="$root"
   fi
-  if [ ! -f "$wasm_build/build.ninja" ]; then
-    emcmake cmake -S . -B "$wasm_build" -G Ninja "${launcher[@]}" \
-      -DCMAKE_BUILD_TYPE=MinSizeRel \
-      -DCMAKE_CXX_FLAGS="-fexceptions" \
-      -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
-      -DSTRANGWERK_WARNINGS_AS_ERRORS=ON \
-      -DSTRANGWERK_BUILD_UI=OFF -DSTRANGWERK_BUILD_BENCH=OFF \
-      -DSTRANGWERK_FUZZ=OFF -DBUILD_TESTING=OFF >/dev/null
-  fi
-  cmake --build "$wasm_build" -j2 --target strangwerk_web strangwerk_web_datei strangwerk_web_uebung
+  cmake --preset wasm "${launcher[@]}" >/dev/null
+  cmake --build "$wasm_build" -j"$jobs" --target strangwerk_web strangwerk_web_datei strangwerk_web_uebung
 }
 
 build_site() {
@@ -84,14 +80,17 @@ build_site() {
 
 require_node
 install_tools
-build_module
-build_site
+step "web: modules (preset wasm)" build_module
+step "web: site" build_site
 
 case "$mode" in
   build) ;;
   test)
-    (cd web && node_modules/.bin/tsc -p tests/tsconfig.json &&
-      PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 STRANGWERK_SITE="$site" node_modules/.bin/playwright test)
+    page_tests() {
+      (cd web && node_modules/.bin/tsc -p tests/tsconfig.json &&
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 STRANGWERK_SITE="$site" node_modules/.bin/playwright test --workers="$jobs")
+    }
+    step "web: page tests" page_tests
     ;;
   serve)
     echo "Strangwerk is served at http://127.0.0.1:8080/ (Ctrl+C ends)."

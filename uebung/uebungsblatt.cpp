@@ -49,8 +49,8 @@ std::string BlattTitel(const TUebungsblatt& Blatt) {
   return Letzte == Blatt.Start ? Kopf : Kopf + "–" + std::to_string(Letzte);
 }
 
-TBlattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
-  TBlattInhalt Inhalt;
+TUebungsblattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
+  TUebungsblattInhalt Inhalt;
   Inhalt.Titel = BlattTitel(Blatt);
   for (int Nummer = Blatt.Start; Nummer <= LetzteBlattNummer(Blatt); ++Nummer)
     Inhalt.Aufgaben.push_back(BlattAufgabe(UebungsAufgabe(Blatt.Stufe, Nummer), Blatt.Loesungen));

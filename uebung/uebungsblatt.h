@@ -40,14 +40,14 @@ struct TBlattAufgabe {
   std::vector<TBlattLoesung> Loesungen;  // the solution sheet's answers, one per question
 };
 
-struct TBlattInhalt {
+struct TUebungsblattInhalt {
   std::string Titel;
   std::vector<TBlattAufgabe> Aufgaben;
 };
 
 // The sheet's words: the task sheet fills Text, Lasten and Fragen, the
 // solution sheet Loesungen.
-TBlattInhalt BlattInhalt(const TUebungsblatt& Blatt);
+TUebungsblattInhalt BlattInhalt(const TUebungsblatt& Blatt);
 
 // The number of tasks for a sheet as typed: digits only, 1 to
 // GroessteBlattAnzahl; else the German message that names what is wrong.

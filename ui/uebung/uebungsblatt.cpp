@@ -41,7 +41,7 @@ void BlattDrucken(QPagedPaintDevice& Geraet, const TUebungsblatt& Blatt) {
 QString UebungsblattTitel(const TUebungsblatt& Blatt) { return QString::fromStdString(BlattTitel(Blatt)); }
 
 QString UebungsblattHtml(const TUebungsblatt& Blatt) {
-  const TBlattInhalt Inhalt = BlattInhalt(Blatt);
+  const TUebungsblattInhalt Inhalt = BlattInhalt(Blatt);
   QString Text = QStringLiteral("<h1>%1</h1>").arg(html(Inhalt.Titel));
   for (const TBlattAufgabe& A : Inhalt.Aufgaben) {
     Text += QStringLiteral("<h2>%1</h2>").arg(html(A.Titel));

@@ -111,7 +111,7 @@ val BlattLaden(const std::string& StufenText, const std::string& StartText, cons
   const std::variant<int, std::string> Anzahl = BlattAnzahlLesen(AnzahlText);
   if (const auto* Meldung = std::get_if<std::string>(&Anzahl))
     return Ergebnis("blatt", *Meldung, val::null(), "anzahl");
-  const TBlattInhalt Inhalt =
+  const TUebungsblattInhalt Inhalt =
       BlattInhalt({std::get<TStufe>(Stufe), std::get<int>(Start), std::get<int>(Anzahl), Loesungen});
   val Aufgaben = val::array();
   for (const TBlattAufgabe& A : Inhalt.Aufgaben) {
