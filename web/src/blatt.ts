@@ -63,8 +63,7 @@ function nachweis(n: BlattNachweis): HTMLElement[] {
     }
     teile.push(t);
   }
-  if (n.ueberschrift !== "")
-    teile.push(neu("p", n.ueberschrift, n.erfuellt ? "nachweis-erfuellt" : "warnung"));
+  if (n.ueberschrift !== "") teile.push(neu("p", n.ueberschrift, n.erfuellt ? "nachweis-erfuellt" : "warnung"));
   const annahmen = neu("ul", "", "annahmen");
   annahmen.append(...n.annahmen.map((a) => neu("li", a)));
   teile.push(neu("p", "Annahmen:", "annahmen"), annahmen);

@@ -49,7 +49,10 @@ async function herunterladen(modell: Modell): Promise<void> {
   setTimeout(() => URL.revokeObjectURL(adresse), 60_000);
   dateiname = name;
   titelSetzen(modell);
-  textSetzen(status, modell.lesen((f) => f.gespeichertMeldung(name)));
+  textSetzen(
+    status,
+    modell.lesen((f) => f.gespeichertMeldung(name)),
+  );
 }
 
 // The desktop's question before inputs that came from or went to a file
@@ -57,8 +60,14 @@ async function herunterladen(modell: Modell): Promise<void> {
 function verlustErlaubt(modell: Modell): Promise<boolean> {
   // The form answers: never for inputs that belong to no file.
   if (!modell.lesen((f) => f.geaendert())) return Promise.resolve(true);
-  textSetzen(element("Datei-Frage-Text", HTMLElement), modell.lesen((f) => f.verlustFrage(dateiname)));
-  textSetzen(element("Datei-Frage-Zusatz", HTMLElement), modell.lesen((f) => f.verlustFrageZusatz()));
+  textSetzen(
+    element("Datei-Frage-Text", HTMLElement),
+    modell.lesen((f) => f.verlustFrage(dateiname)),
+  );
+  textSetzen(
+    element("Datei-Frage-Zusatz", HTMLElement),
+    modell.lesen((f) => f.verlustFrageZusatz()),
+  );
   frage.returnValue = "Abbrechen";
   frage.showModal();
   knopf("Datei-Frage-Speichern").focus();
@@ -112,7 +121,10 @@ async function oeffnen(modell: Modell, datei: File): Promise<void> {
   modell.handeln((f) => f.eingabenOeffnen(eingaben));
   dateiname = datei.name;
   titelSetzen(modell);
-  textSetzen(status, modell.lesen((f) => f.geoeffnetMeldung(datei.name)));
+  textSetzen(
+    status,
+    modell.lesen((f) => f.geoeffnetMeldung(datei.name)),
+  );
 }
 
 // "In den Rechner übernehmen": a task's inputs replace the form's, after the
@@ -128,7 +140,9 @@ export async function eingabenUebernehmen(modell: Modell, eingaben: StrangEingab
 
 function ladefehler(fehler: unknown): void {
   console.warn(fehler);
-  meldungenZeigen([{ text: "Die Dateifunktionen konnten nicht geladen werden. Bitte die Seite neu laden.", ort: null }]);
+  meldungenZeigen([
+    { text: "Die Dateifunktionen konnten nicht geladen werden. Bitte die Seite neu laden.", ort: null },
+  ]);
 }
 
 const mitDateien = (e: DragEvent): boolean => e.dataTransfer?.types.includes("Files") ?? false;

@@ -33,12 +33,8 @@ export function eingabenBinden(modell: Modell): void {
   );
   spannung.addEventListener("input", () => modell.handeln((f) => f.spannungEingeben(spannung.value)));
   verluste.addEventListener("input", () => modell.handeln((f) => f.verlusteEingeben(verluste.value)));
-  verlusteRadio.forEach((k, i) =>
-    k.addEventListener("change", () => modell.handeln((f) => f.verlusteWaehlen(i))),
-  );
-  anzahlRadio.forEach((k, i) =>
-    k.addEventListener("change", () => modell.handeln((f) => f.anzahlLeitungenWaehlen(i))),
-  );
+  verlusteRadio.forEach((k, i) => k.addEventListener("change", () => modell.handeln((f) => f.verlusteWaehlen(i))));
+  anzahlRadio.forEach((k, i) => k.addEventListener("change", () => modell.handeln((f) => f.anzahlLeitungenWaehlen(i))));
 
   tastenfilterBinden(gleichzeitigkeit, modell.zahlZeichenFiltern);
   gleichzeitigkeit.addEventListener("input", () =>

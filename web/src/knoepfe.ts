@@ -42,9 +42,7 @@ export function knoepfeBinden(modell: Modell): void {
   berechnen.addEventListener("click", () => modell.handeln((f) => f.berechnen()));
   knopf("AllesLoeschen1").addEventListener("click", () => modell.handeln((f) => f.allesLoeschen1()));
   knopf("AllesLoeschen2").addEventListener("click", () => modell.handeln((f) => f.allesLoeschen2()));
-  Aufgaben.forEach((id, nummer) =>
-    knopf(id).addEventListener("click", () => modell.handeln((f) => f.aufgabe(nummer))),
-  );
+  Aufgaben.forEach((id, nummer) => knopf(id).addEventListener("click", () => modell.handeln((f) => f.aufgabe(nummer))));
   document.addEventListener("keydown", (e) => {
     if (!istRechentaste(e) || meldungOffen() || e.repeat) return;
     e.preventDefault();

@@ -23,8 +23,7 @@ function hinweisZeigen(wartend: ServiceWorker): void {
 function beobachten(anmeldung: ServiceWorkerRegistration): void {
   // A worker that waits while another one controls the page is a new version.
   const pruefen = (): void => {
-    if (anmeldung.waiting !== null && navigator.serviceWorker.controller !== null)
-      hinweisZeigen(anmeldung.waiting);
+    if (anmeldung.waiting !== null && navigator.serviceWorker.controller !== null) hinweisZeigen(anmeldung.waiting);
   };
   pruefen();
   anmeldung.addEventListener("updatefound", () => {

@@ -167,15 +167,7 @@ export interface NachweisEingaben {
 }
 
 export type NachweisFeld =
-  | ""
-  | "Anordnung"
-  | "Stromkreise"
-  | "Schutzorgan"
-  | "Abschaltzeit"
-  | "Zv"
-  | "Schutzleiter"
-  | "Leitertemperatur"
-  | "Ia";
+  "" | "Anordnung" | "Stromkreise" | "Schutzorgan" | "Abschaltzeit" | "Zv" | "Schutzleiter" | "Leitertemperatur" | "Ia";
 
 export type PruefArt = "erfuellt" | "nicht-erfuellt" | "nicht-geprueft" | "nicht-tabelliert";
 

@@ -18,7 +18,9 @@ async function stand(seite: Page): Promise<{ felder: string[]; bericht: string[]
   const felder = await seite
     .locator("main input, main select")
     .evaluateAll((e) =>
-      e.map((x) => (x instanceof HTMLInputElement && x.type === "radio" ? String(x.checked) : (x as HTMLInputElement).value)),
+      e.map((x) =>
+        x instanceof HTMLInputElement && x.type === "radio" ? String(x.checked) : (x as HTMLInputElement).value,
+      ),
     );
   return { felder, bericht: await bericht(seite), ausgabe: await ausgabe(seite, 6) };
 }
@@ -63,7 +65,9 @@ for (const name of ["aufgabe_1", "ueberlauf"]) {
 
     const gespeichert = await speichern(seite);
     expect(gespeichert.name).toBe(`${name}.strang`);
-    expect(JSON.parse(gespeichert.inhalt.toString("utf8"))).toEqual(JSON.parse(datei(`${name}.strang`).toString("utf8")));
+    expect(JSON.parse(gespeichert.inhalt.toString("utf8"))).toEqual(
+      JSON.parse(datei(`${name}.strang`).toString("utf8")),
+    );
     await expect(seite.locator("#Datei-Status")).toHaveText(`Gespeichert: ${name}.strang`);
 
     const neu = await browser.newPage();
@@ -107,7 +111,9 @@ test("without a file the download is Leitung.strang, and it opens to the same in
   await seite.locator("#AllesLoeschen1").click();
   // Cleared, the inputs differ from the file they went to.
   await oeffnen(seite, gespeichert.name, gespeichert.inhalt);
-  await expect(seite.locator("#Datei-Frage-Text")).toHaveText("Die Eingaben wurden gegenüber „Leitung.strang“ geändert.");
+  await expect(seite.locator("#Datei-Frage-Text")).toHaveText(
+    "Die Eingaben wurden gegenüber „Leitung.strang“ geändert.",
+  );
   await seite.locator("#Datei-Frage-Verwerfen").click();
   await expect(seite.locator("#Datei-Status")).toHaveText("Geöffnet: Leitung.strang");
   await keineMeldung(seite);
@@ -128,7 +134,10 @@ const schlecht: [string, () => Buffer, string][] = [
   ["objektlos.strang", () => Buffer.from("{}"), "Das Feld „format“ fehlt."],
   [
     "nachweis.strang",
-    () => Buffer.from(JSON.stringify({ ...JSON.parse(datei("aufgabe_1.strang").toString("utf8")), nachweis: { stromkreise: 21 } })),
+    () =>
+      Buffer.from(
+        JSON.stringify({ ...JSON.parse(datei("aufgabe_1.strang").toString("utf8")), nachweis: { stromkreise: 21 } }),
+      ),
     "Das Feld „nachweis.stromkreise“ muss zwischen 1 und 20 liegen, nicht 21.",
   ],
   [
@@ -187,7 +196,9 @@ test("changed inputs from a file are asked about before another file replaces th
   const frage = seite.locator("#Datei-Frage");
   await oeffnen(seite, "ueberlauf.strang", datei("ueberlauf.strang"));
   await expect(frage).toBeVisible();
-  await expect(seite.locator("#Datei-Frage-Text")).toHaveText("Die Eingaben wurden gegenüber „aufgabe_1.strang“ geändert.");
+  await expect(seite.locator("#Datei-Frage-Text")).toHaveText(
+    "Die Eingaben wurden gegenüber „aufgabe_1.strang“ geändert.",
+  );
   await expect(seite.locator("#Datei-Frage-Zusatz")).toHaveText("Sollen die Änderungen gespeichert werden?");
   await seite.keyboard.press("Escape");
   await expect(frage).not.toBeVisible();

@@ -22,7 +22,13 @@ async function gedruckt(seite: Page): Promise<{ seiten: string[]; info: string }
     await writeFile(pdf, await seite.pdf({ preferCSSPageSize: true }));
     const text = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf8" });
     const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
-    return { seiten: text.split("\f").map(zusammen).filter((s) => s !== ""), info };
+    return {
+      seiten: text
+        .split("\f")
+        .map(zusammen)
+        .filter((s) => s !== ""),
+      info,
+    };
   } finally {
     await rm(ordner, { recursive: true, force: true });
   }
@@ -43,7 +49,10 @@ test("after a task: A4 portrait, the sections in order, every input and report l
   expect([...stellen].sort((a, b) => a - b)).toEqual(stellen);
   expect(alles.endsWith("Für die Richtigkeit der Lösungen übernimmt der Autor keine Garantie.")).toBe(true);
   for (const zeile of aufgabe.bericht.filter((z) => z !== ""))
-    expect(seiten.some((s) => s.includes(zusammen(zeile))), zeile).toBe(true);
+    expect(
+      seiten.some((s) => s.includes(zusammen(zeile))),
+      zeile,
+    ).toBe(true);
   for (const text of ["Drehstrom", "Wechselstrom"]) if (alles.includes(text)) expect(text).toBe("Wechselstrom");
   for (const text of ["230,0 V", "3,0 %", "25 °C", "9,1", "28,4", "18,9", "14,0", "16,0", "20,0", "0,5", "0,8"])
     expect(alles, text).toContain(text);

@@ -105,9 +105,7 @@ test.describe("simultaneity factor, checked when the focus leaves the field", ()
   });
 });
 
-test("the loss text shows the conversion message while typing, once per text that is no number", async ({
-  seite,
-}) => {
+test("the loss text shows the conversion message while typing, once per text that is no number", async ({ seite }) => {
   // The keys go to the focused field as the user's do: a locator's own key
   // press may refocus the field and put the caret at the start.
   const feld = seite.locator("#Edit_Verluste");
@@ -169,8 +167,17 @@ test.describe("current type and voltage", () => {
 
 test.describe("temperature arrows", () => {
   const Faktoren: Record<number, string> = {
-    10: "1,15", 15: "1,1", 20: "1,06", 25: "1", 30: "0,94", 35: "0,89",
-    40: "0,82", 45: "0,75", 50: "0,67", 55: "0,58", 60: "0,47",
+    10: "1,15",
+    15: "1,1",
+    20: "1,06",
+    25: "1",
+    30: "0,94",
+    35: "0,89",
+    40: "0,82",
+    45: "0,75",
+    50: "0,67",
+    55: "0,58",
+    60: "0,47",
   };
 
   test("start shows 25 and 1.0; each click shows the factor text; the ends stop", async ({ seite }) => {
@@ -271,8 +278,8 @@ test.describe("a failing calculation", () => {
     await seite.locator("#Berechnen_cmd").click();
     expect(await meldungBestaetigen(seite)).toBe("'12,,0' ist kein gültiger Fließkommawert.");
     await expect(zelle(seite, 2, 2)).toBeFocused();
-    const markiert = await zelle(seite, 2, 2).evaluate(
-      (f: HTMLInputElement) => f.value.slice(f.selectionStart ?? 0, f.selectionEnd ?? 0),
+    const markiert = await zelle(seite, 2, 2).evaluate((f: HTMLInputElement) =>
+      f.value.slice(f.selectionStart ?? 0, f.selectionEnd ?? 0),
     );
     expect(markiert).toBe("12,,0");
   });

@@ -23,10 +23,7 @@ test("the inputs show before the module is ready; input is taken only once it is
   await expect(page.locator("#ListBox1 > *").first()).toHaveText("Uv_Max= 6,9V");
 });
 
-test("every request goes to the page's own origin, and the start state is the desktop's", async ({
-  page,
-  baseURL,
-}) => {
+test("every request goes to the page's own origin, and the start state is the desktop's", async ({ page, baseURL }) => {
   const fremd: string[] = [];
   page.on("request", (r) => {
     if (!r.url().startsWith(baseURL ?? "-") && !r.url().startsWith("data:")) fremd.push(r.url());

@@ -148,9 +148,7 @@ test("the Nachweis follows its inputs while typing and never marks the results o
   await keineMeldung(seite);
 });
 
-test("the keyboard reaches every input in order and a choice by arrow key updates the Nachweis", async ({
-  seite,
-}) => {
+test("the keyboard reaches every input in order and a choice by arrow key updates the Nachweis", async ({ seite }) => {
   await seite.locator("#Aufgabe30_25").click();
   await seite.locator("#Nachweis-Anordnung").focus();
   const reihe = ["Nachweis-Anordnung"];
@@ -182,9 +180,7 @@ for (const [text, meldung] of [
   ["-1", "Die Schleifenimpedanz Zv darf nicht negativ sein."],
   ["x", "Zv: 'x' ist kein gültiger Fließkommawert."],
 ] as const)
-  test(`a bad Zv „${text}“ shows its message in place of the results, without the message box`, async ({
-    seite,
-  }) => {
+  test(`a bad Zv „${text}“ shows its message in place of the results, without the message box`, async ({ seite }) => {
     await seite.locator("#Aufgabe30_25").click();
     const vorher = await bericht(seite);
     const zv = seite.locator("#Nachweis-Zv");
@@ -199,9 +195,7 @@ for (const [text, meldung] of [
     await zv.fill("");
     await expect(seite.locator("#Nachweis-Meldung")).toHaveText("");
     await expect(zv).not.toHaveAttribute("aria-invalid", /.*/);
-    await expect(seite.locator("#Nachweis-Ergebnis")).toHaveText(
-      "Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A",
-    );
+    await expect(seite.locator("#Nachweis-Ergebnis")).toHaveText("Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A");
   });
 
 test("a bad input's message stands also before a calculation, and a calculation keeps it", async ({ seite }) => {

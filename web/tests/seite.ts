@@ -44,9 +44,9 @@ export async function ausgabe(page: Page, zeilen: number): Promise<string[][]> {
 
 // The ids of the rows that carry hidden, in both tables.
 export async function verborgeneZeilen(page: Page, tabelle: "StringGrid1" | "StringGrid2"): Promise<number[]> {
-  return page.locator(`#${tabelle} tbody tr`).evaluateAll((reihen) =>
-    reihen.flatMap((r, i) => (r.hasAttribute("hidden") ? [i + 1] : [])),
-  );
+  return page
+    .locator(`#${tabelle} tbody tr`)
+    .evaluateAll((reihen) => reihen.flatMap((r, i) => (r.hasAttribute("hidden") ? [i + 1] : [])));
 }
 
 // Text of the open message, then closes it with OK.

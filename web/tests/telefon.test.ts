@@ -21,9 +21,7 @@ test("the page does not scroll sideways, at start and after a task", async ({ se
   await keinQuerscrollen(seite);
 });
 
-test("every control is reachable on screen, at least 44 px tall, and is what a tap there hits", async ({
-  seite,
-}) => {
+test("every control is reachable on screen, at least 44 px tall, and is what a tap there hits", async ({ seite }) => {
   await seite.locator("#AnzahlLeitungenRadio-5").tap();
   const ids = await seite.locator(Bedienelemente).evaluateAll((es) => es.map((e) => e.id));
   expect(ids.length).toBeGreaterThan(40);

@@ -32,7 +32,9 @@ interface Befehlszeile {
 // `--uebung STUFE:NUMMER --loesung`: text, empty line, "I. question" lines,
 // empty line, "key<TAB>value<TAB>unit" lines.
 function befehlszeile(stufe: string, nummer: number): Befehlszeile {
-  const [text = "", fragen = "", loesung = ""] = strangwerk("--uebung", `${stufe}:${nummer}`, "--loesung").split("\n\n");
+  const [text = "", fragen = "", loesung = ""] = strangwerk("--uebung", `${stufe}:${nummer}`, "--loesung").split(
+    "\n\n",
+  );
   const zeilen = (teil: string): string[] => teil.split("\n").filter((z) => z !== "");
   return {
     text,
@@ -100,7 +102,11 @@ for (const [stufe, nummer] of Faelle) {
       await expect(seite.locator(`#Uebung-Frage-${i + 1}`)).toHaveText(frage);
     const jaNein = erwartet.loesung.findIndex((l) => l.schluessel === "Zulaessig");
     if (jaNein >= 0)
-      expect(await seite.locator(`#Uebung-Antwort-${jaNein + 1} option`).evaluateAll((os) => os.map((o) => (o as HTMLOptionElement).value))).toEqual(["", "ja", "nein"]);
+      expect(
+        await seite
+          .locator(`#Uebung-Antwort-${jaNein + 1} option`)
+          .evaluateAll((os) => os.map((o) => (o as HTMLOptionElement).value)),
+      ).toEqual(["", "ja", "nein"]);
     await beantworten(
       seite,
       erwartet.loesung.map((l) => l.wert),
@@ -151,7 +157,7 @@ test("a bad number names what is wrong and changes nothing", async ({ seite }) =
   await expect(seite.locator("#Uebung-Nummer")).not.toHaveAttribute("aria-invalid", "true");
 });
 
-test("\"In den Rechner übernehmen\" opens the inputs --als-datei writes, calculated, in view", async ({ seite }) => {
+test('"In den Rechner übernehmen" opens the inputs --als-datei writes, calculated, in view', async ({ seite }) => {
   const ordner = mkdtempSync(path.join(os.tmpdir(), "strangwerk-uebung-"));
   try {
     const datei = path.join(ordner, "aufgabe.strang");

@@ -26,7 +26,10 @@ export function gzipServer(ordner) {
     if (!datei.startsWith(wurzel + path.sep)) datei = "";
     try {
       const inhalt = await readFile(datei);
-      const kopf = { "Content-Type": Arten[path.extname(datei)] ?? "application/octet-stream", "Cache-Control": "no-cache" };
+      const kopf = {
+        "Content-Type": Arten[path.extname(datei)] ?? "application/octet-stream",
+        "Cache-Control": "no-cache",
+      };
       if (/\bgzip\b/.test(anfrage.headers["accept-encoding"] ?? "")) {
         antwort.writeHead(200, { ...kopf, "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
         antwort.end(gzipSync(inhalt));

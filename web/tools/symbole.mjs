@@ -10,8 +10,13 @@ const browser = await chromium.launch({ executablePath: chromiumPfad, args: chro
 try {
   for (const groesse of [192, 512]) {
     const page = await browser.newPage({ viewport: { width: groesse, height: groesse } });
-    await page.setContent(`<body style="margin:0">${svg.replace("<svg ", `<svg width="${groesse}" height="${groesse}" `)}</body>`);
-    await page.screenshot({ path: new URL(`../symbole/strangwerk-${groesse}.png`, import.meta.url).pathname, omitBackground: true });
+    await page.setContent(
+      `<body style="margin:0">${svg.replace("<svg ", `<svg width="${groesse}" height="${groesse}" `)}</body>`,
+    );
+    await page.screenshot({
+      path: new URL(`../symbole/strangwerk-${groesse}.png`, import.meta.url).pathname,
+      omitBackground: true,
+    });
     await page.close();
   }
 } finally {
