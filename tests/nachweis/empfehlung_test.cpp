@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Text(const std::optional<Extended>& Wert) { return Wert ? ZahlText(*Wert) : "leer"; }
-
-TNachweisEingaben MitZv(const char* Zv) {
-  TNachweisEingaben E;
-  E.ZvText = Zv;
-  return E;
-}
-
 // "Aufgabe: 30.25" with the defaults (gG, gebündelt, 1 circuit, 80 °C, no Zv):
 //   Ir = 60 A (A2 Wechselstrom, 16 mm²), f_T = f_H = 1, Iz = 60 A;
 //   Ib = 52,606 A ≤ 60 A, but In = 50 A < Ib: overload protection fails.

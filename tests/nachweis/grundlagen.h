@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "nachweis/eingaben.h"
 #include "nachweis/grundlage.h"
 #include "tables/tabellen.h"
+#include "zahlen/zahltext.h"
 #include "zahlen/zahlwert.h"
 
 // Calculated lines for the Nachweis's tests, by hand from the calculation's
@@ -46,4 +50,14 @@ inline TNachweisGrundlage Aufgabe30_36() {
   G.VerlustNachPv = 1;
   G.PvMax = ZahlWert("1364,21864166709");
   return G;
+}
+
+// A value as the tests compare it: its report text, or "leer" when missing.
+inline std::string Text(const std::optional<Extended>& Wert) { return Wert ? ZahlText(*Wert) : "leer"; }
+
+// The default inputs with a typed Zv.
+inline TNachweisEingaben MitZv(const char* Zv) {
+  TNachweisEingaben E;
+  E.ZvText = Zv;
+  return E;
 }

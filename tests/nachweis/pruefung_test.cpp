@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Text(const std::optional<Extended>& Wert) { return Wert ? ZahlText(*Wert) : "leer"; }
-
-TNachweisEingaben MitZv(const char* Zv) {
-  TNachweisEingaben E;
-  E.ZvText = Zv;
-  return E;
-}
-
 // B2 Wechselstrom carries 32 A at 4 mm².
 struct StromFall {
   const char* Name;
