@@ -172,8 +172,8 @@ TEST(RechenwegZiffern, TheExampleTasksAddUpAsWritten) {
 TEST(RechenwegZiffern, GeneratedExercisesAddUpAsWritten) {
   for (const TStufe Stufe : {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung})
     for (int Nummer = 1; Nummer <= 300; ++Nummer)
-      Pruefen(UebungsAufgabe(Stufe, Nummer).Loesung.Schritte, std::string(StufenName(Stufe)) + ":" +
-                                                                   std::to_string(Nummer));
+      Pruefen(UebungsAufgabe(Stufe, Nummer).Loesung.Schritte,
+              std::string(StufenName(Stufe)) + ":" + std::to_string(Nummer));
 }
 
 // The issue's own case: a moment whose three-digit numbers gave 1158 for 1158,3.
