@@ -12,6 +12,7 @@
 #include "calc/rechenweg_text.h"
 #include "formular/beispiel_aufgaben.h"
 #include "formular/formular.h"
+#include "formular/rechenweg_nachweis.h"
 #include "uebung/aufgabe.h"
 
 namespace {
@@ -47,6 +48,7 @@ class Rechnung {
     for (;;) {
       const std::size_t Vorher = Pos_;
       while (Pos_ < Text_.size() && std::isalpha(static_cast<unsigned char>(Text_[Pos_]))) ++Pos_;
+      if (Text_.compare(Pos_, 2, "Ω") == 0) Pos_ += 2;
       if (Pos_ == Vorher) return;
       if (Text_.compare(Pos_, 2, "²") == 0) Pos_ += 2;
       if (Text_.compare(Pos_, 2, "·") == 0 && Pos_ + 2 < Text_.size() &&
@@ -174,6 +176,34 @@ TEST(RechenwegZiffern, GeneratedExercisesAddUpAsWritten) {
     for (int Nummer = 1; Nummer <= 300; ++Nummer)
       Pruefen(UebungsAufgabe(Stufe, Nummer).Loesung.Schritte,
               std::string(StufenName(Stufe)) + ":" + std::to_string(Nummer));
+}
+
+// The Nachweis's sum and product rows on the calculator's page, for the
+// example tasks with a known Zv and a grouping.
+TEST(RechenwegZiffern, TheNachweisRowsAddUpAsWritten) {
+  int Geprueft = 0;
+  for (int i = 0; i < static_cast<int>(BeispielAufgaben.size()); ++i)
+    for (const char* Zv : {"0,35", "0,123"}) {
+      TMeldungsSammler Meldungen;
+      TFormular Form(Meldungen);
+      Form.Aufgabe(i);
+      Form.NachweisStromkreiseEingeben("4");
+      Form.NachweisZvEingeben(Zv);
+      for (const TRechenwegGruppe& G : RechenwegAnzeige(Form).Gruppen)
+        for (const TRechenwegZeile& Z : G.Zeilen) {
+          if (Z.Rechnung.size() != 2 || (Z.Was != "Belastbarkeit bei Umgebungstemperatur und Häufung" &&
+                                         Z.Was != "Schleifenimpedanz am Ende der Leitung"))
+            continue;
+          double Geschrieben = 0, Ergebnis = 0, Stelle = 1;
+          Rechnung R(Z.Rechnung[1]);
+          ASSERT_TRUE(R.Lesen(Geschrieben) && ErgebnisLesen(Z.Ergebnis, Ergebnis, Stelle)) << Z.Rechnung[1];
+          EXPECT_LE(std::fabs(Geschrieben - Ergebnis), Stelle / 2 * (1 + 1e-9))
+              << BeispielAufgaben[static_cast<std::size_t>(i)].Button << ": " << Z.Was << ": "
+              << Z.Rechnung[1] << " = " << Z.Ergebnis;
+          ++Geprueft;
+        }
+    }
+  EXPECT_GT(Geprueft, 30);
 }
 
 // The issue's own case: a moment whose three-digit numbers gave 1158 for 1158,3.
