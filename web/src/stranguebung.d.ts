@@ -27,6 +27,14 @@ export interface Bewertung {
   zusammenfassung: string;
 }
 
+// What „Lösung zeigen“ shows: each right value with its step, the task's own
+// worked solution and the summary with the note that the solution was shown.
+export interface Loesung {
+  fragen: string[]; // one per question, same order
+  rechenweg: { titel: string; gruppen: { titel: string; zeilen: string[] }[] };
+  zusammenfassung: string;
+}
+
 export interface BlattAufgabe {
   titel: string;
   text: string; // task sheet only
@@ -48,7 +56,10 @@ export interface UebungsModul {
   // The task of a level and a number as typed; meldung names what is wrong.
   laden(stufe: string, nummer: string): { meldung: string; feld: UebungsFeld; aufgabe: UebungsAufgabe | null };
   // null only for a level and number no task has.
-  bewerten(stufe: string, nummer: number, antworten: string[]): Bewertung | null;
+  // The summary keeps the note once the solution was shown.
+  bewerten(stufe: string, nummer: number, antworten: string[], loesungGezeigt: boolean): Bewertung | null;
+  // antworten: those last marked, null before the first „Prüfen“.
+  loesung(stufe: string, nummer: number, antworten: string[] | null): Loesung | null;
   blatt(
     stufe: string,
     start: string,
