@@ -80,7 +80,10 @@ test.describe("on a phone", () => {
     expect(await abgeschnitteneZeilen(seite)).toEqual([]);
     const zeilen = await bericht(seite);
     expect(zeilen.some((z) => z.startsWith("Zu Verlegender Querschnitt"))).toBe(true);
-    const stil = await seite.locator("#ListBox1 > *").first().evaluate((z) => getComputedStyle(z).whiteSpace);
+    const stil = await seite
+      .locator("#ListBox1 > *")
+      .first()
+      .evaluate((z) => getComputedStyle(z).whiteSpace);
     expect(stil).toBe("pre-wrap");
   });
 
