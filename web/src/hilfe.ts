@@ -31,6 +31,7 @@ function erklaerungEinrichten(ziel: HTMLElement): void {
   absatz.hidden = true;
   const schalter = document.createElement("button");
   schalter.type = "button";
+  schalter.id = `${kennung}-Knopf`;
   schalter.className = "erklaerung-knopf";
   schalter.textContent = "i";
   schalter.setAttribute("aria-label", "Erklärung");

@@ -39,11 +39,17 @@ test("the output table's head repeats on every page its rows reach", async ({ se
   await expect(seite.locator("#ListBox1 > *").first()).not.toHaveText("");
   // Tall rows make the table span pages.
   const seiten = await gedruckt(seite, () => {
-    window.addEventListener("beforeprint", () => {
-      const tabelle = Array.from(document.querySelectorAll("#Blatt h2")).find((h) => h.textContent === "Ausgabetabelle")
-      ?.nextElementSibling as HTMLElement | null;
-      for (const tr of Array.from(tabelle?.querySelectorAll("tbody tr") ?? [])) (tr as HTMLElement).style.height = "100mm";
-    }, { once: true });
+    window.addEventListener(
+      "beforeprint",
+      () => {
+        const tabelle = Array.from(document.querySelectorAll("#Blatt h2")).find(
+          (h) => h.textContent === "Ausgabetabelle",
+        )?.nextElementSibling as HTMLElement | null;
+        for (const tr of Array.from(tabelle?.querySelectorAll("tbody tr") ?? []))
+          (tr as HTMLElement).style.height = "100mm";
+      },
+      { once: true },
+    );
   }, []);
   const mitZeilen = seiten.filter((s) => s.some((z) => z.endsWith(" A*m") && !z.startsWith("Iges")));
   expect(mitZeilen.length).toBeGreaterThan(1);

@@ -27,17 +27,15 @@ async function abgeschnitteneZeilen(seite: Page): Promise<string[]> {
 test.describe("on a phone", () => {
   test.use(Telefon);
 
-  test("the examples take one row and Berechnen follows them, within a screen of the table", async ({ seite }) => {
+  test("Berechnen stands right under the input table, before the examples", async ({ seite }) => {
     const [tabelle, beispiele, knopf] = await Promise.all(
       ["#StringGrid1", "#ScrollBox1", "#Berechnen_cmd"].map((a) =>
         seite.locator(a).evaluate((e) => e.getBoundingClientRect().toJSON() as DOMRect),
       ),
     );
     if (tabelle === undefined || beispiele === undefined || knopf === undefined) throw new Error("missing");
-    expect(beispiele.height).toBeLessThan(80);
-    expect(knopf.top - beispiele.bottom).toBeLessThan(80);
+    expect(knopf.bottom).toBeLessThan(beispiele.top);
     expect(knopf.bottom - tabelle.bottom).toBeLessThan(740 / 2);
-    // Every example can still be tapped, by scrolling their row.
     await seite.locator("#Aufgabe30_36").tap();
     await expect(seite.locator("#ListBox1 > *")).toHaveCount(11);
   });
