@@ -2,6 +2,8 @@
 // after a calculation, Berechnen is near the table, report lines wrap whole,
 // the help opens at its start and explains every column, each tooltip opens
 // by a tap, and dark mode passes axe as light mode does.
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "@playwright/test";
 import { bericht, expect, test } from "./seite.js";
@@ -62,6 +64,15 @@ test.describe("on a phone", () => {
         await s.locator("#Aufgabe_3").tap();
         await s.evaluate(() => window.scrollTo(0, 0));
         await s.locator("#Berechnen_cmd").tap();
+      },
+    ],
+    [
+      "an opened file",
+      async (s: Page) => {
+        const inhalt = readFileSync(path.resolve(import.meta.dirname, "../../tests/datei/dateien/aufgabe_1.strang"));
+        await s
+          .locator("#Datei-Oeffnen")
+          .setInputFiles({ name: "aufgabe_1.strang", mimeType: "application/json", buffer: inhalt });
       },
     ],
   ] as const)
