@@ -10,6 +10,7 @@
 
 #include "formular/datei_texte.h"
 #include "formular/formular.h"
+#include "formular/hilfe_texte.h"
 #include "formular/meldungen.h"
 #include "web/binding/ansicht.h"
 #include "web/binding/blatt_daten.h"
@@ -90,6 +91,18 @@ class Strangwerk {
   }
   // Every input control's help, for the page's titles.
   static emscripten::val hilfeTexte() { return HilfeObjekt(); }
+  // ---- The help dialog's sections
+  static emscripten::val hilfeAbschnitte() {
+    emscripten::val Feld = emscripten::val::array();
+    for (const THilfeAbschnitt& A : Hilfeabschnitte()) {
+      emscripten::val H = emscripten::val::object();
+      H.set("titel", std::string(A.Titel));
+      H.set("text", std::string(A.Text));
+      Feld.call<void>("push", H);
+    }
+    return Feld;
+  }
+  // ---- End of the help dialog's sections
   // ---- End of the sheet's block
   // ---- Undo, the temperature arrows and the file session's texts
   bool rueckgaengig() { return Formular_.Rueckgaengig(); }
@@ -150,6 +163,7 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       // The sheet's block
       .function("blatt", &Strangwerk::blatt)
       .class_function("hilfeTexte", &Strangwerk::hilfeTexte)
+      .class_function("hilfeAbschnitte", &Strangwerk::hilfeAbschnitte)  // the help dialog's sections
       // ---- Undo, the temperature arrows and the file session's texts
       .function("rueckgaengig", &Strangwerk::rueckgaengig)
       .function("temperaturSchritt", &Strangwerk::temperaturSchritt)

@@ -12,10 +12,12 @@ import type { Blatt, BlattNachweis } from "./strangwerk.js";
 const blatt = element("Blatt", HTMLElement);
 
 // A table of text rows; the first row and column are headers where kopf is set.
+// The header row is the table's head, which print repeats on every page.
 function tabelle(zeilen: string[][], kopf: boolean): HTMLTableElement {
   const t = neu("table", "", kopf ? "gitter" : "werte");
+  const koerper = t.createTBody();
   for (const [r, zeile] of zeilen.entries()) {
-    const tr = t.insertRow();
+    const tr = kopf && r === 0 ? t.createTHead().insertRow() : koerper.insertRow();
     for (const [c, text] of zeile.entries()) {
       const zelle = neu(kopf && (r === 0 || c === 0) ? "th" : "td", text);
       tr.append(zelle);
@@ -57,7 +59,7 @@ function nachweis(n: BlattNachweis): HTMLElement[] {
   if (n.pruefungen.length > 0) {
     const t = tabelle([["Prüfung", "Wert", "Grenze", "Ergebnis"]], true);
     for (const p of n.pruefungen) {
-      const tr = t.insertRow();
+      const tr = t.tBodies[0]?.insertRow() ?? t.insertRow();
       tr.append(neu("th", p.pruefung), neu("td", p.wert), neu("td", p.grenze));
       tr.append(neu("td", p.statusText, `pruefung-${p.status}`));
     }

@@ -16,6 +16,18 @@ import { offlineEinrichten } from "./neue_version.js";
 import { rechenwegZeichnen } from "./rechenweg.js";
 import { temperaturBinden, temperaturZeichnen } from "./temperatur.js";
 import { uebungBinden } from "./uebung.js";
+import type { Ansicht } from "./strangwerk.js";
+
+// On a phone the result area lies below the inputs: after every calculation
+// (Berechnen, an example, a file) the view moves to the summary that starts it.
+const schmal = window.matchMedia("(max-width: 599.98px)");
+let gezeigteLaeufe: number | null = null;
+function ergebnisZeigen(ansicht: Ansicht): void {
+  const vorher = gezeigteLaeufe;
+  gezeigteLaeufe = ansicht.rechenlaeufe;
+  if (vorher === null || vorher === ansicht.rechenlaeufe || ansicht.bericht.length === 0 || !schmal.matches) return;
+  document.getElementById("Ergebnis-Kurz")?.scrollIntoView({ block: "start" });
+}
 
 async function starten(): Promise<void> {
   hilfeBinden();
@@ -29,6 +41,7 @@ async function starten(): Promise<void> {
     nachweisZeichnen(modell.lesen((f) => f.nachweis()));
     rechenwegZeichnen(ansicht, modell);
     meldungenZeigen(meldungen);
+    ergebnisZeigen(ansicht);
   });
   meldungenBinden();
   eingabenBinden(modell);

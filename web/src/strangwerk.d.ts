@@ -253,6 +253,7 @@ export interface StrangwerkModul {
     new (): Strangwerk;
     zahlZeichenFiltern(text: string): string;
     hilfeTexte(): Hilfe[]; // every input control's help, in the window's order
+    hilfeAbschnitte(): { titel: string; text: string }[]; // the help dialog's sections; a line each paragraph, "- " a list item
   };
 }
 
