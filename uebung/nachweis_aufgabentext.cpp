@@ -20,8 +20,8 @@ std::string Lage(const TUebungsNachweis& N) {
   const std::string Anordnung = "(Anordnung „" + AnordnungText(N.Anordnung) + "“). ";
   if (N.Stromkreise == 1) return "Sie liegt als einziger Stromkreis " + Anordnung;
   const int Weitere = N.Stromkreise - 1;
-  return "Sie liegt mit " + std::to_string(Weitere) + (Weitere == 1 ? " weiteren Stromkreis" : " weiteren Stromkreisen") +
-         " zusammen " + Anordnung;
+  return "Sie liegt mit " + std::to_string(Weitere) +
+         (Weitere == 1 ? " weiteren Stromkreis" : " weiteren Stromkreisen") + " zusammen " + Anordnung;
 }
 
 std::string Schutz(const TUebungsNachweis& N) {
@@ -43,7 +43,8 @@ std::string HaeufungsZeile(const TUebungsNachweis& N) {
 
 // The ampacity the Nachweis takes for each cross-section of the row.
 std::string BelastbarkeitsZeile(const TUebungsEingaben& E) {
-  const TTabellenZeile& Zeile = Belastbarkeit[static_cast<std::size_t>(TabellenZeile(E.VerlegungsArt, E.Stromart))];
+  const TTabellenZeile& Zeile =
+      Belastbarkeit[static_cast<std::size_t>(TabellenZeile(E.VerlegungsArt, E.Stromart))];
   std::string Text = "Belastbarkeit Ir bei 25 °C, Verlegeart " + VerlegeartKennung(E.VerlegungsArt) +
                      (E.Stromart == StromartDrehstrom ? ", Drehstrom: " : ", Wechselstrom: ");
   bool Erste = true;

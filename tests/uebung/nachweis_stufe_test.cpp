@@ -110,10 +110,21 @@ TEST(NachweisLevel, ThousandsOfTasksKeepTheTableAndTheMix) {
 // Every question, in its order, with the value and unit that the Nachweis's
 // command line prints for the same key, and the line's own three values.
 TEST(NachweisLevel, EveryValueIsTheCalculatorsNachweis) {
-  const std::vector<std::string> Keys = {
-      "Iges",   "Querschnitt", "Nennstrom", "Haeufungsfaktor",   "Iz",       "Ueberlastschutz",
-      "Leitungslaenge", "RSchleife", "Zs", "Ik", "Ia", "Abschaltbedingung", "Erfuellt",
-      "EmpfehlungQuerschnitt", "EmpfehlungNennstrom"};
+  const std::vector<std::string> Keys = {"Iges",
+                                         "Querschnitt",
+                                         "Nennstrom",
+                                         "Haeufungsfaktor",
+                                         "Iz",
+                                         "Ueberlastschutz",
+                                         "Leitungslaenge",
+                                         "RSchleife",
+                                         "Zs",
+                                         "Ik",
+                                         "Ia",
+                                         "Abschaltbedingung",
+                                         "Erfuellt",
+                                         "EmpfehlungQuerschnitt",
+                                         "EmpfehlungNennstrom"};
   for (int n = 0; n < 300; ++n) {
     const int Nummer = Number(n);
     SCOPED_TRACE(Nummer);
@@ -149,19 +160,30 @@ TUebungsEingaben Picture() {
 
 TEST(NachweisLevel, HandWorkedTask) {
   const TUebungsAufgabe A = UebungsAufgabe(TStufe::Nachweis, 1, Picture());
-  const std::map<std::string, std::string> Expected = {
-      {"Iges", "24,00"},   {"Querschnitt", "2,5"}, {"Nennstrom", "20"},   {"Haeufungsfaktor", "0,650"},
-      {"Iz", "15,60"},     {"Ueberlastschutz", "nein"}, {"Leitungslaenge", "30,00"}, {"RSchleife", "0,531"},
-      {"Zs", "0,881"},     {"Ik", "260,94"},      {"Ia", "145,00"},     {"Abschaltbedingung", "ja"},
-      {"Erfuellt", "nein"}, {"EmpfehlungQuerschnitt", "6"}, {"EmpfehlungNennstrom", "25"}};
+  const std::map<std::string, std::string> Expected = {{"Iges", "24,00"},
+                                                       {"Querschnitt", "2,5"},
+                                                       {"Nennstrom", "20"},
+                                                       {"Haeufungsfaktor", "0,650"},
+                                                       {"Iz", "15,60"},
+                                                       {"Ueberlastschutz", "nein"},
+                                                       {"Leitungslaenge", "30,00"},
+                                                       {"RSchleife", "0,531"},
+                                                       {"Zs", "0,881"},
+                                                       {"Ik", "260,94"},
+                                                       {"Ia", "145,00"},
+                                                       {"Abschaltbedingung", "ja"},
+                                                       {"Erfuellt", "nein"},
+                                                       {"EmpfehlungQuerschnitt", "6"},
+                                                       {"EmpfehlungNennstrom", "25"}};
   std::vector<std::string> Answers;
   for (const TFrage& F : A.Fragen) {
     EXPECT_EQ(GerundeteLoesung(F), Expected.at(F.Schluessel)) << F.Schluessel;
     Answers.push_back(GerundeteLoesung(F));
   }
   EXPECT_EQ(A.Fragen[3].Text, "Wie groß ist der Häufungsfaktor f_H (auf drei Nachkommastellen)?");
-  EXPECT_TRUE(A.Fragen[7].Text.ends_with("R_Schleife der Fehlerschleife in der Leitung (in Ω, auf drei "
-                                         "Nachkommastellen)?"));
+  EXPECT_TRUE(
+      A.Fragen[7].Text.ends_with("R_Schleife der Fehlerschleife in der Leitung (in Ω, auf drei "
+                                 "Nachkommastellen)?"));
   const TBewertung B = Bewerten(A, Answers);
   EXPECT_EQ(B.Zusammenfassung.Richtig, 15);
   // With the units typed, in their usual spellings.
@@ -232,12 +254,13 @@ TEST(NachweisLevel, EachFollowOnErrorAndNoneFromAnImplausibleAnswer) {
     const char* Earlier;
     int Digits;
     const char* Later;
-    std::function<Extended(Extended)> Wrong;            // a plausible wrong earlier value from the exact one
+    std::function<Extended(Extended)> Wrong;         // a plausible wrong earlier value from the exact one
     std::function<std::string(Extended)> LaterFrom;  // the later answer from the earlier value
   };
   const auto Double = [](Extended x) { return x * Extended(2); };
   const std::vector<TCase> Cases = {
-      {"Haeufungsfaktor", 3, "Iz", Double, [&](Extended f) { return Round(*R.Ir * *R.Temperaturfaktor * f, 2); }},
+      {"Haeufungsfaktor", 3, "Iz", Double,
+       [&](Extended f) { return Round(*R.Ir * *R.Temperaturfaktor * f, 2); }},
       {"Iz", 2, "Ueberlastschutz", [&](Extended) { return *R.In * Extended(3) / Extended(2); },
        [&](Extended Iz) {
          return *R.Ib <= *R.In && *R.In <= Iz && *R.I2 <= Iz * Extended(145) / Extended(100) ? Ja : Nein;
@@ -295,7 +318,8 @@ TEST(NachweisLevel, EachNamedMistakeIsRecognised) {
       {"Ik", 2, "statt U0 = U / √3", [](TA A) { return A.Eingaben.Stromart == StromartDrehstrom; },
        [&](TA A) { return Extended(400) / *N(A).Zs; }},
       {"Zs", 3, "Zv vergessen", [](TA) { return true; }, [&](TA A) { return *N(A).RSchleife; }},
-      {"Iz", 2, "durch den Häufungsfaktor geteilt", [&](TA A) { return A.Eingaben.Nachweis->Stromkreise > 1; },
+      {"Iz", 2, "durch den Häufungsfaktor geteilt",
+       [&](TA A) { return A.Eingaben.Nachweis->Stromkreise > 1; },
        [&](TA A) { return *N(A).Ir * *N(A).Temperaturfaktor / *N(A).Haeufungsfaktor; }},
       {"Ia", 2, "falsche Abschaltzeit",
        [&](TA A) { return Organ(A) == SchutzorganGg && *N(A).In <= Extended(32); },
