@@ -16,6 +16,7 @@
 #include "uebung/aufgabe.h"
 #include "uebung/bewertung.h"
 #include "uebung/generator.h"
+#include "uebung/nachweis_nachrechnen.h"
 #include "uebung/rundung.h"
 #include "zahlen/zahltext.h"
 
@@ -142,6 +143,23 @@ TEST(NachweisLevel, EveryValueIsTheCalculatorsNachweis) {
     EXPECT_EQ(LoesungsText(A.Fragen[0]), Lines["Ib"].Wert);
     EXPECT_EQ(LoesungsText(A.Fragen[2]), Lines["In"].Wert);
     EXPECT_EQ(LoesungsText(A.Fragen[1]), ZahlText(*A.Loesung.Nachweis->Verlust.Wert));
+  }
+}
+
+// The steps worked out again from the Nachweis's own values, as the follow-on
+// errors work them from a trainee's, give its results to the bit.
+TEST(NachweisLevel, StepsFromItsOwnValuesGiveTheNachweisToTheBit) {
+  for (int n = 0; n < 300; ++n) {
+    const TUebungsAufgabe A = UebungsAufgabe(TStufe::Nachweis, Number(n));
+    SCOPED_TRACE(A.Nummer);
+    const TLoesung& L = A.Loesung;
+    const TNachweisErgebnis& R = *L.Nachweis;
+    EXPECT_TRUE(*IzMit(L, *R.Haeufungsfaktor) == *R.Iz);
+    EXPECT_EQ(*UeberlastschutzMit(L, *R.Iz), R.Ueberlastschutz.Status == TPruefStatus::Erfuellt);
+    EXPECT_TRUE(*RSchleifeMit(L, *R.Leitungslaenge) == *R.RSchleife);
+    EXPECT_TRUE(*ZsMit(L, *R.RSchleife) == *R.Zs);
+    EXPECT_TRUE(*IkMit(L, *R.Zs) == *R.Ik);
+    EXPECT_EQ(*AbschaltungMit(*R.Ik, *R.Ia), R.Abschaltbedingung.Status == TPruefStatus::Erfuellt);
   }
 }
 
