@@ -70,6 +70,8 @@ class UebungsSeiteTest : public QObject {
     auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
     stufe->setFocus();
     pressKey(Qt::Key_End);
+    QCOMPARE(stufe->currentText(), "Nachweis");
+    pressKey(Qt::Key_Up);
     QCOMPARE(stufe->currentText(), "Prüfung");
     fixture.control<QSpinBox>("Uebung_Nummer")->setFocus();
     pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -82,6 +84,22 @@ class UebungsSeiteTest : public QObject {
     QVERIFY(jaNein != nullptr);
     QCOMPARE(jaNein->itemText(1), "ja");
     QCOMPARE(jaNein->itemText(2), "nein");
+  }
+
+  // The level "Nachweis" is the last of the list and asks its 15 questions.
+  void listsTheLevelNachweis() {
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(UebungsSeiteIndex);
+    auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
+    QCOMPARE(stufe->count(), 4);
+    QCOMPARE(stufe->itemData(3).toString(), "nachweis");
+    stufe->setCurrentIndex(3);
+    fixture.control<QSpinBox>("Uebung_Nummer")->setValue(7);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    const TUebungsAufgabe Erwartet = UebungsAufgabe(TStufe::Nachweis, 7);
+    QVERIFY(fixture.control<QLabel>("Uebung_Text")->text().contains(QString::fromStdString(Erwartet.Text)));
+    QVERIFY(fixture.control("Uebung_Frage_15") != nullptr);
+    QVERIFY(fixture.control("Uebung_Frage_16") == nullptr);
+    QVERIFY(fixture.control<QComboBox>("Uebung_Antwort_6") != nullptr);  // Ueberlastschutz: ja/nein
   }
 
   void marksRightWrongFollowOnAndUnanswered() {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung};
+constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung, TStufe::Nachweis};
 
 QLabel* textLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);

@@ -2,7 +2,7 @@
 // exercise library, loaded when the section "Übung" is first used.
 import type { Leitungsbild, StrangEingaben } from "./strangwerk.js";
 
-export type Stufe = "einstieg" | "uebung" | "pruefung";
+export type Stufe = "einstieg" | "uebung" | "pruefung" | "nachweis";
 export type Urteil = "richtig" | "falsch" | "folgefehler" | "nicht-beantwortet";
 
 export interface UebungsFrage {

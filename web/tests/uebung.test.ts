@@ -82,13 +82,15 @@ async function urteile(seite: Page): Promise<string[]> {
 }
 
 // Einstieg and Übung in both question sets, Prüfung in both loss modes and
-// with a warning task among them, the first and the last number.
+// with a warning task among them, the first and the last number, and a task
+// of the level Nachweis.
 const Faelle: [string, number][] = [
   ["einstieg", 1],
   ["uebung", 17],
   ["pruefung", 4],
   ["pruefung", 12],
   ["pruefung", 999999],
+  ["nachweis", 7],
 ];
 
 for (const [stufe, nummer] of Faelle) {
