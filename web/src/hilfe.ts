@@ -15,9 +15,11 @@ function oeffnen(): void {
   titel.focus();
 }
 
-// The label's or the control's id names the explanation.
+// The label's or the control's id names the explanation. The id starts with
+// "Erklaerung-", so it never joins the family of ids that begin with the
+// control's own (Uebung-Loesung-1, Nachweis-Wert-Ir, ...).
 const kennungVon = (ziel: HTMLElement): string =>
-  `${ziel instanceof HTMLLabelElement && ziel.id === "" ? `${ziel.htmlFor}-Beschriftung` : ziel.id}-Erklaerung`;
+  `Erklaerung-${ziel instanceof HTMLLabelElement && ziel.id === "" ? `${ziel.htmlFor}-Beschriftung` : ziel.id}`;
 
 // A group's box gets its button at its top right, by its legend, and the
 // text at its top; an input with a unit gets both after the unit; anything
