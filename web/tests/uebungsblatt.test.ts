@@ -57,9 +57,7 @@ function seitenDerAufgaben(gedruckt: string[], enden: [string, string][]): numbe
   });
 }
 
-test("the task sheet: the head's fields, a drawing per task, several tasks a page, none split", async ({
-  seite,
-}) => {
+test("the task sheet: the head's fields, a drawing per task, several tasks a page, none split", async ({ seite }) => {
   await blatt(seite, "#Uebung-Aufgabenblatt", "einstieg", 1, 8);
   await expect(seite.locator("#Uebungsblatt svg.leitungsbild")).toHaveCount(8);
   await expect(seite.locator("#Uebungsblatt .antwortfeld .schreiblinie").first()).toBeAttached();
