@@ -118,6 +118,20 @@ class UebungsblattTest : public QObject {
     QVERIFY(pages.back().contains("Aufgabenblatt Einstieg 1–8"));
   }
 
+  void yesNoQuestionOffersBothToCircle() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("aufgaben.pdf");
+    QCOMPARE(UebungsblattPdfSchreiben(path, {TStufe::Pruefung, 1, 1, false}), QString());
+    const TUebungsAufgabe A = UebungsAufgabe(TStufe::Pruefung, 1);
+    QCOMPARE(A.Fragen.back().Rundung, TRundung::JaNein);
+    const QString text = pdfText(path);
+    // pdftotext reads the two words apart from the question's row.
+    QVERIFY(text.contains(folded(A.Fragen.back().Text)));
+    QCOMPARE(text.count(" ja nein "), 1);
+    // A question with a unit has it after its answer line.
+    QVERIFY(text.contains(folded(A.Fragen.front().Text) + " " + folded(A.Fragen.front().Einheit)));
+  }
+
   void solutionSheetHasNoHead() {
     QTemporaryDir dir;
     const QString path = dir.filePath("loesungen.pdf");
