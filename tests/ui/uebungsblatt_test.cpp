@@ -128,8 +128,6 @@ class UebungsblattTest : public QObject {
     // pdftotext reads the two words apart from the question's row.
     QVERIFY(text.contains(folded(A.Fragen.back().Text)));
     QCOMPARE(text.count(" ja nein "), 1);
-    // A question with a unit has it after its answer line.
-    QVERIFY(text.contains(folded(A.Fragen.front().Text) + " " + folded(A.Fragen.front().Einheit)));
   }
 
   void solutionSheetHasNoHead() {

@@ -19,7 +19,8 @@
 namespace {
 
 // Millimetres of the sheet; the device's units follow from its resolution.
-constexpr double BildHoeheMm = 30;  // the line drawing at most
+constexpr double BildHoeheMm = 30;          // the line drawing at most
+constexpr double KleinsteBildHoeheMm = 22;  // beside the words, else under them
 constexpr double AufgabenAbstandMm = 7;
 constexpr double FussHoeheMm = 9;
 const QMarginsF RandMm(20, 15, 15, 12);
@@ -101,20 +102,30 @@ class BlattSetzer {
   }
 
   // The task's words on the left and its line drawing on the right, as
-  // large as the room there allows.
+  // large as the room there allows; a drawing of many loads would be too
+  // small there and goes under the words, the page wide.
   TDruckStueck textUndBild(const QString& Html, const TLeitungsbildDaten& Daten) const {
     const QSizeF Groesse = LeitungsbildGroesse(Daten);
     if (Daten.Lasten.empty() || Groesse.isEmpty()) return text(Html);
     const double Seite = Geraet_.width();
-    auto Dokument = dokument(Html, Seite * TextAnteil, 9.5);
+    const double Seitenverhaeltnis = Groesse.width() / Groesse.height();
     // The texts under the last load reach past the drawing's own right edge.
     const double Platz = Seite * (1 - TextAnteil) - mm(12);
-    double Hoehe = mm(BildHoeheMm);
-    if (Hoehe * Groesse.width() / Groesse.height() > Platz)
-      Hoehe = Platz * Groesse.height() / Groesse.width();
-    const QRectF Bild(Seite * TextAnteil + mm(4), 0, Hoehe * Groesse.width() / Groesse.height(), Hoehe);
-    return {std::max(Dokument->size().height(), Hoehe) + mm(2),
-            [Dokument, Bild, Daten](QPainter& Maler, double) {
+    const double Daneben = std::min(mm(BildHoeheMm), Platz / Seitenverhaeltnis);
+    if (Daneben >= mm(KleinsteBildHoeheMm)) {
+      auto Dokument = dokument(Html, Seite * TextAnteil, 9.5);
+      const QRectF Bild(Seite * TextAnteil + mm(4), 0, Daneben * Seitenverhaeltnis, Daneben);
+      return {std::max(Dokument->size().height(), Daneben) + mm(2),
+              [Dokument, Bild, Daten](QPainter& Maler, double) {
+                Dokument->drawContents(&Maler);
+                LeitungsbildZeichnen(Maler, Bild, Daten);
+              }};
+    }
+    auto Dokument = dokument(Html, Seite, 9.5);
+    const double Hoehe = std::min(mm(BildHoeheMm), (Seite - mm(8)) / Seitenverhaeltnis);
+    const double Oben = Dokument->size().height() + mm(1);
+    const QRectF Bild(0, Oben, Hoehe * Seitenverhaeltnis, Hoehe);
+    return {Oben + Hoehe + mm(2), [Dokument, Bild, Daten](QPainter& Maler, double) {
               Dokument->drawContents(&Maler);
               LeitungsbildZeichnen(Maler, Bild, Daten);
             }};

@@ -16,6 +16,15 @@ const blatt = element("Uebungsblatt", HTMLElement);
 // of web/style.css (15 mm top, 18 mm bottom).
 const SeitenHoehe = ((297 - 15 - 18) / 25.4) * 96;
 
+// Beside the words (64 % of the 180 mm line, 4 mm apart, the texts under the
+// last load 8 mm past it) a drawing of many loads would be under 22 mm high;
+// it goes under the words, the page wide, as on the desktop's sheet.
+function zuKleinDaneben(bild: SVGSVGElement): boolean {
+  const { width, height } = bild.viewBox.baseVal;
+  const platz = 180 * (1 - 0.64) - 12;
+  return Math.min(30, (platz * height) / width) < 22;
+}
+
 function kopf(felder: string[]): HTMLElement {
   const teil = neu("div", "", "blattfelder");
   for (const feld of felder) {
@@ -45,6 +54,7 @@ function aufgabe(a: BlattAufgabe, nummer: number, loesungen: boolean): HTMLEleme
     if (bild === null) kopf.append(neu("p", a.lasten));
     else {
       bild.querySelector("title")?.replaceChildren(a.lasten);
+      kopf.classList.toggle("breit", zuKleinDaneben(bild));
       kopf.append(bild);
     }
     teil.append(kopf);

@@ -60,6 +60,8 @@ function seitenDerAufgaben(gedruckt: string[], enden: [string, string][]): numbe
 test("the task sheet: the head's fields, a drawing per task, several tasks a page, none split", async ({ seite }) => {
   await blatt(seite, "#Uebung-Aufgabenblatt", "einstieg", 1, 8);
   await expect(seite.locator("#Uebungsblatt svg.leitungsbild")).toHaveCount(8);
+  // Two loads: each drawing beside its task's words.
+  await expect(seite.locator("#Uebungsblatt .blattaufgabe-kopf.breit")).toHaveCount(0);
   await expect(seite.locator("#Uebungsblatt .antwortfeld .schreiblinie").first()).toBeAttached();
   const gedruckt = await seiten(seite);
   expect(gedruckt.length).toBeGreaterThanOrEqual(2);
@@ -92,6 +94,15 @@ test("a task taller than a page starts on a new one", async ({ seite }) => {
   expect(zweite).toBeGreaterThan(erste ?? 0);
   const titel = await seite.locator("#Uebungsblatt h2").allTextContents();
   expect(gedruckt[zweite ?? 0]?.startsWith(titel[1] ?? "?")).toBe(true);
+});
+
+test("a drawing of many loads goes under the task's words, the page wide", async ({ seite }) => {
+  await blatt(seite, "#Uebung-Aufgabenblatt", "pruefung", 1, 1);
+  await expect(seite.locator("#Uebungsblatt .leitungsbild line").first()).toBeAttached();
+  await expect(seite.locator("#Uebungsblatt .blattaufgabe-kopf.breit")).toHaveCount(1);
+  const gedruckt = await seiten(seite);
+  expect(gedruckt).toHaveLength(1);
+  expect(gedruckt[0]).toContain("ja nein");
 });
 
 test("the solution sheet: no head, each task's answers kept together", async ({ seite }) => {
