@@ -165,12 +165,22 @@ val BlattLaden(const std::string& StufenText, const std::string& StartText, cons
     Objekt.set("titel", A.Titel);
     Objekt.set("text", A.Text);
     Objekt.set("lasten", A.Lasten);
-    Objekt.set("fragen", Texte(A.Fragen));
+    val FragenListe = val::array();
+    for (const TBlattFrage& F : A.Fragen) {
+      val Frage = val::object();
+      Frage.set("text", F.Text);
+      Frage.set("einheit", F.Einheit);
+      Frage.set("jaNein", F.JaNein);
+      FragenListe.call<void>("push", Frage);
+    }
+    Objekt.set("bild", LeitungsbildObjekt(A.Bild));
+    Objekt.set("fragen", FragenListe);
     Objekt.set("loesungen", LoesungsListe);
     Aufgaben.call<void>("push", Objekt);
   }
   val Objekt = val::object();
   Objekt.set("titel", Inhalt.Titel);
+  Objekt.set("kopffelder", Texte(Inhalt.Kopffelder));
   Objekt.set("aufgaben", Aufgaben);
   return Ergebnis("blatt", {}, Objekt);
 }

@@ -39,7 +39,8 @@ export interface BlattAufgabe {
   titel: string;
   text: string; // task sheet only
   lasten: string; // task sheet only
-  fragen: string[]; // task sheet only
+  bild: Leitungsbild; // task sheet only: the line without results
+  fragen: { text: string; einheit: string; jaNein: boolean }[]; // task sheet only
   loesungen: { wert: string; schritt: string }[]; // solution sheet only
 }
 
@@ -49,6 +50,7 @@ export type UebungsFeld = "" | "stufe" | "nummer" | "anzahl";
 
 export interface UebungsblattInhalt {
   titel: string; // "Aufgabenblatt Einstieg 1–5"
+  kopffelder: string[]; // task sheet only: "Name", "Klasse", "Datum"
   aufgaben: BlattAufgabe[];
 }
 
