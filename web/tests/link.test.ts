@@ -46,6 +46,17 @@ test.describe("share by link", () => {
     expect(gespeichert.toString()).toContain('"titel": "Halle 3"');
     const vorher = await stand(seite);
 
+    // The sheet's head and "Alles kopieren" start with the title and the notes.
+    await seite.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    await expect(seite.locator("#Blatt .blattkopf .titel")).toHaveText("Halle 3");
+    await expect(seite.locator("#Blatt .blattnotizen")).toHaveText("UV 2\nGeprüft");
+    const kurz = await seite.locator("#Ergebnis-Kurz li").allTextContents();
+    expect(await seite.locator("#Blatt .blattkurz li").allTextContents()).toEqual(kurz);
+    await seite.locator("#Kopieren-Alles").click();
+    await expect.poll(() => seite.evaluate(() => navigator.clipboard.readText())).toMatch(/^Halle 3, /);
+    const kopiert = (await seite.evaluate(() => navigator.clipboard.readText())).split("\n");
+    expect(kopiert.slice(1, 3)).toEqual(["UV 2", "Geprüft"]);
+
     const zweite = await browser.newPage();
     await zweite.goto(link.replace("/#", "/index.html#"));
     await expect(zweite.locator("#Datei-Status")).toHaveText("Geöffnet: Link");
