@@ -77,6 +77,17 @@ export function blattZeichnen(b: Blatt): void {
   const kopf = neu("header", "", "blattkopf");
   kopf.append(neu("p", b.titel, "titel"), neu("p", blattDatum()));
   teile.push(kopf);
+  if (b.notizen !== "") teile.push(neu("p", b.notizen, "blattnotizen"));
+  // The plain summary on the first page, above the report.
+  if (b.kurz.length > 0) {
+    const kurz = neu("ul", "", "blattkurz");
+    for (const p of b.kurz) {
+      const li = neu("li", p.vorne, p.warnung ? "warnung" : "");
+      li.append(neu("strong", p.stark), p.hinten);
+      kurz.append(li);
+    }
+    teile.push(kurz);
+  }
   for (const note of [b.veraltet, b.fehler]) if (note !== "") teile.push(neu("p", note, "blatthinweis"));
   teile.push(...eingaben(b));
   const bild = document.getElementById("Leitungsbild");

@@ -3,12 +3,15 @@
 // form's view and marks itself ready for input.
 import { ausgabeZeichnen } from "./ausgabe.js";
 import { blattBinden } from "./blatt.js";
+import { beschreibungBinden } from "./beschreibung.js";
 import { ablegenSperren, dateiBinden } from "./datei.js";
 import { eingabenBinden, eingabenZeichnen } from "./eingaben.js";
 import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.js";
 import { hilfeBinden } from "./hilfe.js";
 import { knoepfeBinden } from "./knoepfe.js";
 import { kopierenBinden } from "./kopieren.js";
+import { kurzBinden } from "./kurz.js";
+import { linkBinden } from "./link.js";
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
 import { nachweisBinden, nachweisZeichnen } from "./nachweis.js";
@@ -53,9 +56,14 @@ async function starten(): Promise<void> {
   nachweisBinden(modell);
   dateiBinden(modell);
   uebungBinden(modell);
+  // ---- Title and notes, the plain summary, share by link
+  beschreibungBinden(modell);
+  kurzBinden(modell);
+  // ---- End
   modell.zeichnen();
   document.querySelector("main")?.removeAttribute("inert");
   document.documentElement.dataset["bereit"] = "ja";
+  linkBinden(modell);
   void offlineEinrichten();
 }
 

@@ -68,6 +68,9 @@ export interface UebungsModul {
     anzahl: string,
     loesungen: boolean,
   ): { meldung: string; feld: UebungsFeld; blatt: UebungsblattInhalt | null };
+  // "STUFE:NUMMER" of the address "#uebung=…" checked as the command line's
+  // --uebung: its message without "--uebung: ", empty when it names a task.
+  wahlPruefen(argument: string): string;
 }
 
 declare function ladeStrangUebung(optionen?: object): Promise<UebungsModul>;
