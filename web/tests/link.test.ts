@@ -112,7 +112,7 @@ test.describe("share by link", () => {
     expect(await seite.evaluate(() => location.hash)).toBe("");
 
     for (const [fragment, meldung] of [
-      ["leicht:3", "Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung und pruefung."],
+      ["leicht:3", "Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung, pruefung und nachweis."],
       [
         "uebung:017",
         "Die Nummer „017“ ist ungültig. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, ohne führende Null.",
