@@ -25,12 +25,14 @@ constexpr std::array Faelle = {
     TFehlerFall{SchrittEinlesen, nullptr, -1, B::Immer, E::Keine, "Eingaben lesen",
                 "ist {Eingaben} keine Zahl"},
     // The permitted voltage drop is 0.
-    TFehlerFall{A::QuerschnittVerlust, Null, Uv, B::SpannungNull, E::Spannung, "Querschnitt aus dem Spannungsfall",
+    TFehlerFall{A::QuerschnittVerlust, Null, Uv, B::SpannungNull, E::Spannung,
+                "Querschnitt aus dem Spannungsfall",
                 "wird durch 0 geteilt: {Eingaben} ist 0, also auch der zulässige Spannungsfall"},
     TFehlerFall{A::QuerschnittVerlust, Ungueltig, Uv, B::SpannungNull, E::Spannung,
                 "Querschnitt aus dem Spannungsfall",
                 "wird 0 durch 0 geteilt: {Eingaben} ist 0, also auch der zulässige Spannungsfall"},
-    TFehlerFall{A::QuerschnittVerlust, Null, Uv, B::VerlustNull, E::Verluste, "Querschnitt aus dem Spannungsfall",
+    TFehlerFall{A::QuerschnittVerlust, Null, Uv, B::VerlustNull, E::Verluste,
+                "Querschnitt aus dem Spannungsfall",
                 "wird durch 0 geteilt: {Eingaben} ist 0 %, also auch der zulässige Spannungsfall"},
     TFehlerFall{A::QuerschnittVerlust, Ungueltig, Uv, B::VerlustNull, E::Verluste,
                 "Querschnitt aus dem Spannungsfall",
@@ -39,9 +41,10 @@ constexpr std::array Faelle = {
     TFehlerFall{A::QuerschnittVerlust, Null, Pv, B::SpannungNull, E::Spannung,
                 "Querschnitt aus dem Leistungsverlust",
                 "wird durch 0 geteilt: {Eingaben} ist 0, also auch die Leistung und ihr zulässiger Verlust"},
-    TFehlerFall{A::QuerschnittVerlust, Ungueltig, Pv, B::SpannungNull, E::Spannung,
-                "Querschnitt aus dem Leistungsverlust",
-                "wird 0 durch 0 geteilt: {Eingaben} ist 0, also auch die Leistung und ihr zulässiger Verlust"},
+    TFehlerFall{
+        A::QuerschnittVerlust, Ungueltig, Pv, B::SpannungNull, E::Spannung,
+        "Querschnitt aus dem Leistungsverlust",
+        "wird 0 durch 0 geteilt: {Eingaben} ist 0, also auch die Leistung und ihr zulässiger Verlust"},
     TFehlerFall{A::QuerschnittVerlust, Null, Pv, B::VerlustNull, E::Verluste,
                 "Querschnitt aus dem Leistungsverlust",
                 "wird durch 0 geteilt: {Eingaben} ist 0 %, also auch der zulässige Leistungsverlust"},
@@ -71,7 +74,8 @@ constexpr std::array Faelle = {
                 "wird 0 durch 0 geteilt: der Gesamtstrom ist 0; zu prüfen: {Eingaben}"},
     // An extreme number.
     TFehlerFall{A::LastStrom, Ueberlauf, -1, B::Immer, E::AmpereZeile, "Laststrom der Leitung {N}", ZuGross},
-    TFehlerFall{A::Iw, Ueberlauf, -1, B::Immer, E::AmpereUndCosPhiZeile, "Wirkstrom der Leitung {N}", ZuGross},
+    TFehlerFall{A::Iw, Ueberlauf, -1, B::Immer, E::AmpereUndCosPhiZeile, "Wirkstrom der Leitung {N}",
+                ZuGross},
     TFehlerFall{A::SummeIw, Ueberlauf, -1, B::Immer, E::AmpereUndCosPhiZeile, "Wirkstrom im Abschnitt {N}",
                 ZuGross},
     TFehlerFall{A::MomentIw, Ueberlauf, -1, B::Immer, E::AmpereUndLaengeZeile,
@@ -84,17 +88,20 @@ constexpr std::array Faelle = {
                 "Moment I² · l bis Abschnitt {N}", ZuGross},
     TFehlerFall{A::IAbschnittM, Ueberlauf, -1, B::Immer, E::AmpereUndLaengeZeile, "I · l im Abschnitt {N}",
                 ZuGross},
-    TFehlerFall{A::IAbschnittQuadrat, Ueberlauf, -1, B::Immer, E::AmpereZeile, "I² im Abschnitt {N}", ZuGross},
+    TFehlerFall{A::IAbschnittQuadrat, Ueberlauf, -1, B::Immer, E::AmpereZeile, "I² im Abschnitt {N}",
+                ZuGross},
     TFehlerFall{A::IAbschnittQuadratM, Ueberlauf, -1, B::Immer, E::AmpereUndLaengeZeile,
                 "I² · l im Abschnitt {N}", ZuGross},
     TFehlerFall{A::Leistung, Ueberlauf, -1, B::Immer, E::SpannungAmpereCosPhiZeile,
                 "Wirkleistung der Leitung {N}", ZuGross},
     TFehlerFall{A::Pges, Ueberlauf, -1, B::Immer, E::AmpereZeile, "Summe der Wirkleistungen bis Leitung {N}",
                 ZuGross},
-    TFehlerFall{A::UvMax, Ueberlauf, -1, B::Immer, E::SpannungUndVerluste, "zulässiger Spannungsfall", ZuGross},
+    TFehlerFall{A::UvMax, Ueberlauf, -1, B::Immer, E::SpannungUndVerluste, "zulässiger Spannungsfall",
+                ZuGross},
     TFehlerFall{A::PvMax, Ueberlauf, -1, B::Immer, E::SpannungUndVerluste, "zulässiger Leistungsverlust",
                 ZuGross},
-    TFehlerFall{A::Uv, Ueberlauf, -1, B::Immer, E::AlleAmpereUndLaengen, "tatsächlicher Spannungsfall", ZuGross},
+    TFehlerFall{A::Uv, Ueberlauf, -1, B::Immer, E::AlleAmpereUndLaengen, "tatsächlicher Spannungsfall",
+                ZuGross},
     TFehlerFall{A::Pv, Ueberlauf, -1, B::Immer, E::AlleAmpereUndLaengen, "tatsächlicher Leistungsverlust",
                 ZuGross},
 };
@@ -210,7 +217,8 @@ std::string EingabeName(const TEingabeOrt& Ort) {
       break;
   }
   static constexpr std::array<const char*, 4> Spalten = {"", "Ampere", "Länge in m", "cosPhi"};
-  const char* Spalte = Ort.Spalte >= 1 && Ort.Spalte <= 3 ? Spalten[static_cast<std::size_t>(Ort.Spalte)] : "";
+  const char* Spalte =
+      Ort.Spalte >= 1 && Ort.Spalte <= 3 ? Spalten[static_cast<std::size_t>(Ort.Spalte)] : "";
   return std::string("„") + Spalte + "“ in Zeile " + std::to_string(Ort.Zeile);
 }
 

@@ -58,7 +58,7 @@ struct TFehlerFall {
 std::span<const TFehlerFall> FehlerFaelle();
 
 struct TFehlerHinweis {
-  std::string Text;                  // empty when the run ended well
+  std::string Text;                   // empty when the run ended well
   std::vector<TEingabeOrt> Eingaben;  // the inputs named, the first one gets the focus
 };
 

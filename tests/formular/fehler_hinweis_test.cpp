@@ -27,11 +27,15 @@ TEingabeOrt Zelle(int Spalte, int Zeile) { return {TEingabeFeld::Zelle, Spalte, 
 
 // Example task 2: three loads, Wechselstrom, 230 V, 3 %.
 const std::vector<Fall> Faelle = {
-    {"SpannungNull", [](TFormular& F) { F.SpannungEingeben("0"); }, "Fließkommadivision durch Null.",
+    {"SpannungNull",
+     [](TFormular& F) { F.SpannungEingeben("0"); },
+     "Fließkommadivision durch Null.",
      "Im Schritt „Querschnitt aus dem Spannungsfall“ wird durch 0 geteilt: „Spannung“ ist 0, also auch der "
      "zulässige Spannungsfall.",
      {TEingabeFeld::Spannung}},
-    {"VerlustNull", [](TFormular& F) { F.VerlusteEingeben("0"); }, "Fließkommadivision durch Null.",
+    {"VerlustNull",
+     [](TFormular& F) { F.VerlusteEingeben("0"); },
+     "Fließkommadivision durch Null.",
      "Im Schritt „Querschnitt aus dem Spannungsfall“ wird durch 0 geteilt: „Verluste“ ist 0 %, also auch der "
      "zulässige Spannungsfall.",
      {TEingabeFeld::Verlust}},
@@ -41,7 +45,8 @@ const std::vector<Fall> Faelle = {
        F.VerlusteEingeben("0");
      },
      "Fließkommadivision durch Null.",
-     "Im Schritt „Querschnitt aus dem Leistungsverlust“ wird durch 0 geteilt: „Verluste“ ist 0 %, also auch der "
+     "Im Schritt „Querschnitt aus dem Leistungsverlust“ wird durch 0 geteilt: „Verluste“ ist 0 %, also auch "
+     "der "
      "zulässige Leistungsverlust.",
      {TEingabeFeld::Verlust}},
     // The run goes from the last row: of two bad rows, row 3 fails first.
@@ -51,7 +56,8 @@ const std::vector<Fall> Faelle = {
        F.ZelleEingeben(3, 3, "-1,5");
      },
      "Fehler bei Fließkommaoperation.",
-     "Im Schritt „Blindstrom der Leitung 3“ ist die Wurzel aus 1 − cos² φ ungültig: „cosPhi“ in Zeile 3 liegt "
+     "Im Schritt „Blindstrom der Leitung 3“ ist die Wurzel aus 1 − cos² φ ungültig: „cosPhi“ in Zeile 3 "
+     "liegt "
      "nicht zwischen −1 und 1.",
      Zelle(3, 3)},
     {"AlleCosPhiNullImLeistungsmodus",
@@ -72,7 +78,8 @@ const std::vector<Fall> Faelle = {
      "„Ampere“ in Zeile 1, „Ampere“ in Zeile 2 und „Ampere“ in Zeile 3.",
      Zelle(1, 1)},
     {"Ueberlauf", [](TFormular& F) { F.ZelleEingeben(1, 1, "1E4000"); }, "Überlauf bei Fließkommaoperation.",
-     "Im Schritt „Strom im Abschnitt 1“ wird eine Zahl zu groß; zu prüfen: „Ampere“ in Zeile 1.", Zelle(1, 1)},
+     "Im Schritt „Strom im Abschnitt 1“ wird eine Zahl zu groß; zu prüfen: „Ampere“ in Zeile 1.",
+     Zelle(1, 1)},
     {"KeineZahl", [](TFormular& F) { F.ZelleEingeben(1, 2, "x"); }, "'x' ist kein gültiger Fließkommawert.",
      "Im Schritt „Eingaben lesen“ ist „Ampere“ in Zeile 2 keine Zahl.", Zelle(1, 2)},
 };
@@ -125,7 +132,8 @@ TEST(FehlerHinweis, NoneAfterAGoodRunOrAnotherError) {
   EXPECT_EQ(FehlerHinweis(anderer).Text, "");
   // A step the table does not list still names its step.
   TBerechnungsErgebnis unbekannt;
-  unbekannt.Fehler = TBerechnungsFehler{MeldungUeberlauf, std::nullopt, false, TRechenStelle{TSchrittArt::Nennstrom, 0}};
+  unbekannt.Fehler =
+      TBerechnungsFehler{MeldungUeberlauf, std::nullopt, false, TRechenStelle{TSchrittArt::Nennstrom, 0}};
   EXPECT_NE(FehlerHinweis(unbekannt).Text.find("brach die Berechnung ab"), std::string::npos);
   EXPECT_TRUE(FehlerHinweis(unbekannt).Eingaben.empty());
 }

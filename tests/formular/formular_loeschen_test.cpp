@@ -87,7 +87,8 @@ TEST_F(Block, AHeaderRowIsSkippedAndSaidSo) {
   EXPECT_TRUE(e.KopfzeileUebersprungen);
   EXPECT_EQ(zeile(1), "10|12|1");
   EXPECT_EQ(zeile(2), "8,5|8|0,9");
-  EXPECT_EQ(EinfuegenMeldung(e), "Die erste Zeile enthielt keine Zahl und wurde als Überschrift übersprungen.");
+  EXPECT_EQ(EinfuegenMeldung(e),
+            "Die erste Zeile enthielt keine Zahl und wurde als Überschrift übersprungen.");
 }
 
 TEST_F(Block, OnlyARowWithoutAnyNumberIsAHeader) {
@@ -105,7 +106,8 @@ TEST_F(Block, OnlyARowWithoutAnyNumberIsAHeader) {
     TFormular neu(meldungen);
     const TEinfuegen e = neu.BlockEinfuegen(1, 1, fall.text);
     EXPECT_EQ(e.KopfzeileUebersprungen, fall.kopf) << fall.text;
-    EXPECT_EQ(neu.Eingabezelle(1, 1) + "|" + neu.Eingabezelle(2, 1) + "|" + neu.Eingabezelle(3, 1), fall.zeile1)
+    EXPECT_EQ(neu.Eingabezelle(1, 1) + "|" + neu.Eingabezelle(2, 1) + "|" + neu.Eingabezelle(3, 1),
+              fall.zeile1)
         << fall.text;
   }
 }

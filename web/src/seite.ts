@@ -9,6 +9,7 @@ import { eingabetabelleBinden, eingabetabelleZeichnen } from "./eingabetabelle.j
 import { hilfeBinden } from "./hilfe.js";
 import { knoepfeBinden } from "./knoepfe.js";
 import { kopierenBinden } from "./kopieren.js";
+import { loeschenBinden } from "./loeschen.js"; // Unterwegs: undo of clearing
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
 import { nachweisBinden, nachweisZeichnen } from "./nachweis.js";
@@ -37,6 +38,7 @@ async function starten(): Promise<void> {
   knoepfeBinden(modell);
   blattBinden(modell);
   kopierenBinden(modell);
+  loeschenBinden(modell); // Unterwegs: undo of clearing
   nachweisBinden(modell);
   dateiBinden(modell);
   uebungBinden(modell);
