@@ -122,15 +122,15 @@ Kommandozeile::Kommandozeile()
                          "Zeile mit Schlüssel, Wert und Einheit, durch Tabulatoren getrennt."),
           QStringLiteral("DATEI")),
       Uebung(QStringList{QStringLiteral("uebung")},
-             QStringLiteral("Gibt Übungsaufgabe NUMMER (1 bis 999999) der STUFE (einstieg, uebung oder "
-                            "pruefung) mit ihren Fragen aus, ohne Fenster."),
+             QStringLiteral("Gibt Übungsaufgabe NUMMER (1 bis 999999) der STUFE (einstieg, uebung, "
+                            "pruefung oder nachweis) mit ihren Fragen aus, ohne Fenster."),
              QStringLiteral("STUFE:NUMMER")),
       Loesung(QStringList{QStringLiteral("loesung")},
               QStringLiteral("Mit --uebung: gibt nach den Fragen die genauen Lösungen aus (Schlüssel, Wert, "
                              "Einheit, durch Tabulatoren getrennt).")),
       AlsDatei(QStringList{QStringLiteral("als-datei")},
-               QStringLiteral("Mit --uebung: speichert die Eingaben der Aufgabe als Strangwerk-Datei, statt "
-                              "sie auszugeben."),
+               QStringLiteral("Mit --uebung: speichert die Eingaben der Aufgabe (bei nachweis mit denen des "
+                              "Nachweises) als Strangwerk-Datei, statt sie auszugeben."),
                QStringLiteral("DATEI")) {
   Parser.setApplicationDescription(
       QStringLiteral("Bemisst eine Kupferleitung für ein bis sechs Verbraucher: Querschnitt, Sicherung, "

@@ -4,7 +4,7 @@
 
 #include "uebung/eingaben.h"
 
-// Writes a task's inputs as a line file, atomically, as "Speichern" writes
+// Writes a task's inputs (and those of its Nachweis) as a line file, atomically, as "Speichern" writes
 // the window's: the old file stays unless the new one was written whole.
 // Returns an empty text on success, else the German message.
 QString UebungAlsDateiSpeichern(const QString& Pfad, const TUebungsEingaben& Eingaben);

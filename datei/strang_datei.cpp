@@ -39,6 +39,10 @@ constexpr char FeldZv[] = "zv";
 constexpr char FeldSchutzleiter[] = "schutzleiter";
 constexpr char FeldLeitertemperatur[] = "leitertemperatur";
 constexpr char FeldIa[] = "ia";
+// ---- Title and notes
+constexpr char FeldTitel[] = "titel";
+constexpr char FeldNotizen[] = "notizen";
+// ---- End of title and notes
 
 std::string feld(const std::string& Name) { return "„" + Name + "“"; }
 
@@ -210,6 +214,18 @@ TNachweisEingaben NachweisLesen(const Felder& Datei) {
   return Nachweis;
 }
 
+// ---- Title and notes
+// A text field that may be missing: then empty.
+std::string FreierText(const Felder& Datei, const char* Name) {
+  return Datei.enthaelt(Name) ? Datei.text(Name) : std::string();
+}
+
+void FreieTexteSchreiben(json& Datei, const TStrangDatei& Inhalt) {
+  if (!Inhalt.Titel.empty()) Datei[FeldTitel] = Inhalt.Titel;
+  if (!Inhalt.Notizen.empty()) Datei[FeldNotizen] = Inhalt.Notizen;
+}
+// ---- End of title and notes
+
 json DateiObjekt(const TStrangEingaben& Eingaben) {
   json Zeilen = json::array();
   for (const auto& Zeile : Eingaben.Zellen) Zeilen.push_back({Zeile[0], Zeile[1], Zeile[2]});
@@ -252,6 +268,7 @@ std::string StrangDateiText(const TStrangDatei& Inhalt) {
         {FeldLeitertemperatur, N.Leitertemperatur},
         {FeldIa, N.IaText},
     };
+  FreieTexteSchreiben(Datei, Inhalt);
   return DumpText(Datei);
 }
 
@@ -275,6 +292,8 @@ std::variant<TStrangDatei, std::string> StrangDateiInhaltLesen(std::string_view 
     TStrangDatei Inhalt;
     Inhalt.Eingaben = EingabenLesen(Datei);
     Inhalt.Nachweis = NachweisLesen(Datei);
+    Inhalt.Titel = FreierText(Datei, FeldTitel);
+    Inhalt.Notizen = FreierText(Datei, FeldNotizen);
     return Inhalt;
   } catch (const Fehler& Fund) {
     return Fund.Meldung;

@@ -28,6 +28,11 @@ std::string StrangDateiText(const TStrangEingaben& Eingaben);
 struct TStrangDatei {
   TStrangEingaben Eingaben;
   TNachweisEingaben Nachweis;
+  // ---- Title and notes: the optional text fields "titel" and "notizen",
+  // written only when not empty, so a file without them keeps its bytes.
+  std::string Titel = {};
+  std::string Notizen = {};
+  // ---- End of title and notes
 
   bool operator==(const TStrangDatei&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "formular/berechnungsblatt.h"
 
+#include "formular/ergebnis_kurz.h"
 #include "formular/rechenweg_nachweis.h"
 #include "zahlen/lesbare_zahl.h"
 
@@ -51,7 +52,9 @@ std::optional<TBlattNachweis> BlattNachweis(const TFormular& F) {
 TBerechnungsblatt Berechnungsblatt(const TFormular& F, const std::string& Dateiname,
                                    const TAuswahlTexte& Auswahl) {
   TBerechnungsblatt Blatt;
-  Blatt.Titel = Dateiname.empty() ? NeueBerechnung : Dateiname;
+  Blatt.Titel = !F.Titel().empty() ? F.Titel() : Dateiname.empty() ? NeueBerechnung : Dateiname;
+  Blatt.Notizen = F.Notizen();
+  Blatt.Kurz = ErgebnisKurz(F);
   if (F.EingabenGeaendert()) Blatt.Veraltet = EingabenVeraltetHinweis;
   Blatt.Fehler = F.BlattFehler();
   Blatt.Eingaben = {

@@ -38,7 +38,11 @@ struct TBlattNachweis {
 };
 
 struct TBerechnungsblatt {
-  std::string Titel;  // the file's name, or NeueBerechnung
+  std::string Titel;  // the form's title, else the file's name, else NeueBerechnung
+  // ---- Notes and summary
+  std::string Notizen;               // the form's notes, under the title; may be empty
+  std::vector<TErgebnisPunkt> Kurz;  // the plain summary (ErgebnisKurz), above the report
+  // ---- End of notes and summary
   // Notes above the inputs, each empty when it does not apply.
   std::string Veraltet;  // EingabenVeraltetHinweis
   std::string Fehler;    // TFormular::BlattFehler: no run yet, or the failed run's error

@@ -224,7 +224,11 @@ void TFormular::AllesLoeschen2() {
   Behandelt([this] { AllesLoeschen2Click(); });
 }
 
-void TFormular::Neu() { S_ = Start_; }
+void TFormular::Neu() {
+  S_ = Start_;
+  Titel_.clear();
+  Notizen_.clear();
+}
 
 void TFormular::EingabenOeffnen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis) {
   Neu();
@@ -244,14 +248,22 @@ std::string TFormular::BlattFehler() const {
 void TFormular::GespeichertSetzen(const std::optional<TStrangEingaben>& Eingaben) {
   Gespeichert_ = Eingaben;
   GespeichertNachweis_ = S_.NachweisEingaben;
+  GespeichertTitel_ = Titel_;
+  GespeichertNotizen_ = Notizen_;
 }
 
 bool TFormular::SeitDemSpeichernGeaendert() const {
-  return Gespeichert_ && (*Gespeichert_ != Eingaben() || GespeichertNachweis_ != S_.NachweisEingaben);
+  return Gespeichert_ && (*Gespeichert_ != Eingaben() || GespeichertNachweis_ != S_.NachweisEingaben ||
+                          GespeichertTitel_ != Titel_ || GespeichertNotizen_ != Notizen_);
 }
 
 bool TFormular::EingabenGeaendert() const {
   return S_.LetzteBerechnung && *S_.LetzteBerechnung != Eingaben();
+}
+
+void TFormular::TitelNotizenSetzen(const std::string& Titel, const std::string& Notizen) {
+  Titel_ = Titel;
+  Notizen_ = Notizen;
 }
 
 TStrangEingaben TFormular::Eingaben() const {

@@ -174,6 +174,15 @@ class TFormular {
   // All of them at once, as a file holds them.
   void NachweisEingabenSetzen(const TNachweisEingaben& Eingaben);
 
+  // ---- Title and notes of the calculation (the file's "titel" and "notizen")
+  // Free texts beside the inputs: no calculation reads them, so a change
+  // marks the file as modified but never the results as out of date. "Neu"
+  // empties them; the example tasks and the clearing leave them.
+  const std::string& Titel() const { return Titel_; }
+  const std::string& Notizen() const { return Notizen_; }
+  void TitelNotizenSetzen(const std::string& Titel, const std::string& Notizen);
+  // ---- End of the title's block
+
   // ---- The user's actions
   void AnzahlLeitungenWaehlen(int Index);
   void VerlusteWaehlen(int Index);
@@ -319,4 +328,7 @@ class TFormular {
   std::optional<TStrangEingaben> Gespeichert_;
   TNachweisEingaben GespeichertNachweis_;
   std::string Hinweis_;  // the second line of the error being thrown, for Behandelt
+  // Title and notes, and those last saved or opened.
+  std::string Titel_, Notizen_;
+  std::string GespeichertTitel_, GespeichertNotizen_;
 };

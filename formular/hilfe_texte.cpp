@@ -69,3 +69,91 @@ std::string VerlegungsArtHilfe(int VerlegungsArt) {
   if (VerlegungsArt < 0 || VerlegungsArt >= static_cast<int>(VerlegungsArtTexte.size())) return {};
   return VerlegungsArtTexte[static_cast<std::size_t>(VerlegungsArt)];
 }
+
+namespace {
+
+const THilfeAbschnitt Abschnitte[] = {
+    {"Die Eingaben",
+     "- Verlegeart: wie die Leitung verlegt ist (siehe Verlegearten oben); sie bestimmt die "
+     "Belastbarkeit.\n"
+     "- Stromart: Wechselstrom (zwei Leiter, Hin- und Rückleiter) oder Drehstrom (drei Außenleiter). "
+     "Die Wahl setzt die Spannung auf 230 V oder 400 V.\n"
+     "- Spannung in Volt: die Netzspannung, bei Drehstrom die Spannung zwischen zwei Außenleitern.\n"
+     "- Uv in % oder Pv in %: worauf sich der zulässige Verlust bezieht (siehe Uv und Pv).\n"
+     "- Zulässiger Verlust in %: wie viel Prozent Verlust die Leitung höchstens haben darf, z. B. 3,0.\n"
+     "- Umgebungstemperatur und Umrechnungsfaktor: siehe Umgebungstemperatur oben.\n"
+     "- Gleichzeitigkeitsfaktor in %: siehe Gleichzeitigkeitsfaktor oben.\n"
+     "- Anzahl der Leitungen: wie viele Verbraucher an der Leitung hängen, 1 bis 6; so viele Zeilen "
+     "der Tabelle werden berechnet.\n"
+     "- Ampere: der Strom des Verbrauchers dieser Zeile in A.\n"
+     "- Länge in m: die Länge des Abschnitts, der zu diesem Verbraucher führt: in Zeile 1 von der "
+     "Einspeisung bis zum ersten Verbraucher, in jeder weiteren Zeile vom vorigen Verbraucher bis "
+     "zu diesem.\n"
+     "- cosPhi: der Leistungsfaktor des Verbrauchers (siehe cos φ)."},
+    {"Uv und Pv",
+     "Uv ist der Spannungsfall: um wie viel Volt die Spannung am Ende der Leitung niedriger ist als "
+     "an der Einspeisung. Mit Uv in % gilt der zulässige Verlust als Anteil der Netzspannung; bei "
+     "230 V und 3 % sind das 6,9 V (Uv_Max im Bericht).\n"
+     "Pv ist der Leistungsverlust: wie viel Watt die Leitung selbst in Wärme umsetzt. Mit Pv in % "
+     "gilt der zulässige Verlust als Anteil der gesamten Wirkleistung aller Verbraucher (Pges); "
+     "Pv_Max ist dieser Anteil in Watt.\n"
+     "Aus dem zulässigen Verlust folgt der kleinste Querschnitt, der ihn einhält. Der Bericht nennt "
+     "am Ende immer beide tatsächlichen Verluste, Uv in V und Pv in W, für den zu verlegenden "
+     "Querschnitt."},
+    {"cos φ (cosPhi)",
+     "Der Leistungsfaktor cos φ sagt, welcher Anteil des Stroms Wirkstrom ist, der Leistung "
+     "überträgt. Eine Glühlampe oder Heizung hat 1, ein Motor etwa 0,8 bis 0,9. Der Rest ist "
+     "Blindstrom, der die Leitung erwärmt, aber keine Leistung überträgt.\n"
+     "Erlaubt sind Werte von −1 bis 1; ein größerer Betrag lässt die Berechnung mit einem Fehler "
+     "enden. Der Spannungsfall wird aus den Wirkströmen berechnet, der Leistungsverlust aus den "
+     "ganzen Strömen der Abschnitte."},
+    {"Die Ausgabetabelle",
+     "Je Verbraucher eine Zeile, bezeichnet mit ihrer Nummer und „. Leitung“.\n"
+     "- Iw in A: Wirkstrom des Verbrauchers, Strom mal cos φ.\n"
+     "- Ibl in A: Blindstrom des Verbrauchers, Strom mal sin φ.\n"
+     "- Iges A: der Strom im Abschnitt, der zu diesem Verbraucher führt. Er trägt auch alle "
+     "Verbraucher dahinter, darum ist er in Zeile 1 am größten.\n"
+     "- Iges*m A*m: dieser Strom mal die Länge des Abschnitts (das Moment).\n"
+     "Mit Pv in % stehen in den letzten beiden Spalten das Quadrat des Abschnittsstroms (Iges²) und "
+     "dieses Quadrat mal die Länge (Iges² * m), aus denen der Leistungsverlust folgt."},
+    {"Der Bericht",
+     "- Uv_Max oder Pv_Max (und Pges): der zulässige Verlust in V oder W.\n"
+     "- Querschnitt unter Berücksichtigung von Uv oder Pv: der Querschnitt, mit dem der Verlust "
+     "gerade eingehalten wird, ungerundet.\n"
+     "- Iges und cosPhiGes: der Strom im ersten Abschnitt und der Leistungsfaktor der ganzen "
+     "Leitung.\n"
+     "- Nach VDE0100 Teil 430 Gruppe: der kleinste Querschnitt, dessen Belastbarkeit bei dieser "
+     "Verlegeart und Temperatur für Iges reicht.\n"
+     "- Zu Verlegender Querschnitt: der größere der beiden, aufgerundet auf die nächste Normgröße. "
+     "„wegen VDE“ heißt: die Belastbarkeit hat entschieden, nicht der Verlust.\n"
+     "- Nennstrom der Sicherung: siehe Die Sicherung.\n"
+     "- Uv und Pv: die Verluste, die die Leitung mit dem zu verlegenden Querschnitt tatsächlich hat."},
+    {"Die Sicherung",
+     "Gewählt wird der kleinste genormte Nennstrom, der mindestens Iges beträgt und höchstens so "
+     "groß ist, wie der zu verlegende Querschnitt bei dieser Verlegeart absichern lässt. Gibt es "
+     "keinen solchen Wert, nennt der Bericht diese Obergrenze, auch wenn sie unter Iges liegt, und "
+     "warnt davor."},
+    {"Warnungen",
+     "Zeilen, die mit „Achtung“ beginnen, stehen in der Warnfarbe:\n"
+     "- Belastbarkeit überschritten: selbst 70 mm² tragen bei dieser Verlegeart und Temperatur "
+     "weniger als Iges.\n"
+     "- Der zulässige Verlust wird auch mit 150 mm² nicht eingehalten.\n"
+     "- Nennstrom der Sicherung liegt unter Iges.\n"
+     "Ändert sich eine Eingabe nach dem Berechnen, werden Bericht und Tabellen blass und gestrichelt "
+     "gezeigt, bis Berechnen neu rechnet. Kann nicht gerechnet werden (z. B. Spannung 0 oder cosPhi "
+     "über 1), erscheint eine Meldung, und der Bericht bleibt leer."},
+    {"Der Nachweis",
+     "Der Abschnitt Nachweis prüft die berechnete Leitung im TN-System:\n"
+     "- Belastbarkeit: die Belastbarkeit der Tabelle mal Häufungs- und Temperaturfaktor (Iz) reicht "
+     "für den Betriebsstrom Ib.\n"
+     "- Überlastschutz: Ib ≤ In ≤ Iz für den Nennstrom In der Sicherung.\n"
+     "- Verlust: der tatsächliche Verlust hält den zulässigen ein.\n"
+     "- Abschaltbedingung: die Schleifenimpedanz Zs ist klein genug, dass das Schutzorgan im "
+     "Fehlerfall rechtzeitig abschaltet. Ohne Zv des Netzes bleibt sie ungeprüft.\n"
+     "Seine Eingaben ändern die Berechnung nicht. Ist eine Prüfung nicht erfüllt, nennt er den "
+     "Querschnitt und den Nennstrom, die stattdessen zu verlegen sind."},
+};
+
+}  // namespace
+
+std::span<const THilfeAbschnitt> Hilfeabschnitte() { return Abschnitte; }

@@ -17,3 +17,14 @@ std::span<const THilfeText> Bedienhilfen();
 // outside.
 //   0 -> "A1: Einzelne Adern (Aderleitungen) in einem Elektro-Installationsrohr, …"
 std::string VerlegungsArtHilfe(int VerlegungsArt);
+
+// One section of the help dialog: a heading and its paragraphs, one per line
+// of Text. A line that starts with "- " is an item of a list.
+struct THilfeAbschnitt {
+  const char* Titel;  // UTF-8
+  const char* Text;   // UTF-8, paragraphs separated by '\n'
+};
+
+// The help on every input and output, the losses, the power factor, the fuse,
+// the warnings and the Nachweis, in the order the help shows them.
+std::span<const THilfeAbschnitt> Hilfeabschnitte();

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const Einheiten[] = {"A", "A·m", "A²·m", "V", "W", "mm²", "%"};
+const char* const Einheiten[] = {"A", "A·m", "A²·m", "V", "W", "mm²", "%", "Ω", "m", "s", ""};
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 bool Rand(char c) { return c == ' ' || c == '\t'; }
@@ -119,8 +119,10 @@ void BlattAnzahlPruefen(const std::string& Text) {
   if (!Form && std::get<std::string>(Gelesen).empty()) Befund("a refused sheet's count has no message", Text);
 }
 
-const TUebungsAufgabe& Aufgabe() {
-  static const TUebungsAufgabe A = UebungsAufgabe(TStufe::Pruefung, 4);
+// A task of "Prüfung" and one of "Nachweis", whose steps carry follow-ons of their own.
+const std::vector<TUebungsAufgabe>& Aufgaben() {
+  static const std::vector<TUebungsAufgabe> A = {UebungsAufgabe(TStufe::Pruefung, 4),
+                                                 UebungsAufgabe(TStufe::Nachweis, 7)};
   return A;
 }
 
@@ -128,7 +130,7 @@ const TUebungsAufgabe& Aufgabe() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   DeutschesGebietsschema();
-  Aufgabe();
+  Aufgaben();
   return 0;
 }
 
@@ -141,14 +143,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   if (J.Art == TAntwort::TArt::Zahl) Befund("a yes/no answer reads as a number", Text);
 
   // The same text as every answer, and as every answer after the first.
-  const TUebungsAufgabe& A = Aufgabe();
-  for (std::size_t Erste : {std::size_t{0}, std::size_t{1}}) {
-    std::vector<std::string> Bogen(A.Fragen.size(), Text);
-    for (std::size_t i = 0; i < Erste; ++i) Bogen[i].clear();
-    const TZusammenfassung Z = Bewerten(A, Bogen).Zusammenfassung;
-    if (Z.Richtig + Z.Folgefehler + Z.Falsch + Z.NichtBeantwortet != Z.Fragen ||
-        Z.Punkte != Z.Richtig + Z.Folgefehler)
-      Befund("the summary's counts do not add up", Text);
-  }
+  for (const TUebungsAufgabe& A : Aufgaben())
+    for (std::size_t Erste : {std::size_t{0}, std::size_t{1}}) {
+      std::vector<std::string> Bogen(A.Fragen.size(), Text);
+      for (std::size_t i = 0; i < Erste; ++i) Bogen[i].clear();
+      const TZusammenfassung Z = Bewerten(A, Bogen).Zusammenfassung;
+      if (Z.Richtig + Z.Folgefehler + Z.Falsch + Z.NichtBeantwortet != Z.Fragen ||
+          Z.Punkte != Z.Richtig + Z.Folgefehler)
+        Befund("the summary's counts do not add up", Text);
+    }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "zahlen/extended.h"
+#include "nachweis/abwandlung.h"
 #include "nachweis/grundlage.h"
 #include "nachweis/lesen.h"
 
@@ -18,6 +19,8 @@ struct TEmpfehlung {
 // given and the data hold Ia(In') at t(In'), Ik(A') ≥ Ia(In') with A_PE the
 // typed value or A'. A typed Ia belongs to the run's own fuse and is not used.
 // MaxSicherung does not bound A': Iz decides. Nothing when In' or A' does not
-// exist. Throws TRechenFehler on an arithmetic error.
+// exist. Throws TRechenFehler on an arithmetic error. Abwandlung does its one
+// step here as in the checks (Nachweis, nachweis/nachweis.h).
 //   "Aufgabe: 30.25" (A2 Wechselstrom, Ib = 52,6 A, gG) -> 25 mm², 63 A
-std::optional<TEmpfehlung> Empfehlung(const TNachweisGrundlage& Grundlage, const TNachweisWerte& Werte);
+std::optional<TEmpfehlung> Empfehlung(const TNachweisGrundlage& Grundlage, const TNachweisWerte& Werte,
+                                      TNachweisAbwandlung Abwandlung = TNachweisAbwandlung::Keine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nachweis/abwandlung.h"
 #include "nachweis/eingaben.h"
 #include "nachweis/ergebnis.h"
 #include "nachweis/grundlage.h"
@@ -17,4 +18,8 @@
 // Example: "Aufgabe: 30.25" (A2, 16 mm², In = 50 A, Ib = 52,6 A) with the
 // default inputs: Iz = 60 A, Ueberlastschutz nicht erfüllt, headline
 // "Nachweis nicht erfüllt – Empfehlung: 25 mm², 63 A".
-TNachweisErgebnis Nachweis(const TNachweisGrundlage& Grundlage, const TNachweisEingaben& Eingaben);
+//
+// Abwandlung does one step, wherever the checks and the recommendation take
+// it, the way a typical mistake does; the exercises mark with it.
+TNachweisErgebnis Nachweis(const TNachweisGrundlage& Grundlage, const TNachweisEingaben& Eingaben,
+                           TNachweisAbwandlung Abwandlung = TNachweisAbwandlung::Keine);

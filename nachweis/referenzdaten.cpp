@@ -57,7 +57,10 @@ Extended Haeufungsfaktor(int Anordnung, int Stromkreise) {
   return Extended(FaktorHundertstel[static_cast<std::size_t>(Anordnung)][k]) / Extended(100);
 }
 
-std::optional<Extended> AbschaltstromAusDaten(int Schutzorgan, Extended Nennstrom, int Abschaltzeit) {
+std::optional<Extended> AbschaltstromAusDaten(int Schutzorgan, Extended Nennstrom, int Abschaltzeit,
+                                              bool CharakteristikVertauscht) {
+  if (CharakteristikVertauscht && (Schutzorgan == SchutzorganLsB || Schutzorgan == SchutzorganLsC))
+    Schutzorgan = Schutzorgan == SchutzorganLsB ? SchutzorganLsC : SchutzorganLsB;
   if (Schutzorgan == SchutzorganGg) {
     const std::optional<std::size_t> i = Position(GgNennstrom, Nennstrom);
     if (!i) return std::nullopt;
@@ -70,14 +73,18 @@ std::optional<Extended> AbschaltstromAusDaten(int Schutzorgan, Extended Nennstro
   return Extended(LsVielfaches[static_cast<std::size_t>(Schutzorgan)]) * Nennstrom;
 }
 
-int AbschaltzeitFuer(int Abschaltzeit, Extended Nennstrom) {
-  if (Abschaltzeit == AbschaltzeitKurz || Abschaltzeit == AbschaltzeitLang) return Abschaltzeit;
-  return Nennstrom <= Extended(AutomatischKurzBis) ? AbschaltzeitKurz : AbschaltzeitLang;
+int AbschaltzeitFuer(int Abschaltzeit, Extended Nennstrom, bool ZeitVertauscht) {
+  int Zeit = Abschaltzeit;
+  if (Zeit != AbschaltzeitKurz && Zeit != AbschaltzeitLang)
+    Zeit = Nennstrom <= Extended(AutomatischKurzBis) ? AbschaltzeitKurz : AbschaltzeitLang;
+  if (ZeitVertauscht) Zeit = Zeit == AbschaltzeitKurz ? AbschaltzeitLang : AbschaltzeitKurz;
+  return Zeit;
 }
 
-Extended AbschaltzeitSekunden(int Abschaltzeit, Extended Nennstrom) {
+Extended AbschaltzeitSekunden(int Abschaltzeit, Extended Nennstrom, bool ZeitVertauscht) {
   constexpr Extended VierZehntel = AusBits({0x3FFD, 0xCCCCCCCCCCCCCCCD});  // 0,4, the nearest extended
-  return AbschaltzeitFuer(Abschaltzeit, Nennstrom) == AbschaltzeitKurz ? VierZehntel : Extended(5);
+  return AbschaltzeitFuer(Abschaltzeit, Nennstrom, ZeitVertauscht) == AbschaltzeitKurz ? VierZehntel
+                                                                                       : Extended(5);
 }
 
 std::optional<Extended> EmpfohlenerNennstrom(int Schutzorgan, Extended Betriebsstrom) {

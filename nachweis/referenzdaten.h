@@ -20,17 +20,22 @@ inline constexpr std::array<int, 12> HaeufungsSpalten = {1, 2, 3, 4, 5, 6, 7, 8,
 
 // The tripping current Ia in A that makes the device (Schutzorgan 0..3) with
 // rating Nennstrom (A) disconnect within the time (AbschaltzeitKurz 0,4 s or
-// AbschaltzeitLang 5 s); nothing where the data hold no value.
+// AbschaltzeitLang 5 s); nothing where the data hold no value. With the
+// characteristic mixed up (a typical mistake) LS B reads as C and C as B.
 //   (gG, 50, 5 s) -> 250   (gG, 80, 0,4 s) -> nothing   (LS C, 16, either) -> 160
 //   (LS B, 35, either) -> nothing   (gG, 21, either) -> nothing
-std::optional<Extended> AbschaltstromAusDaten(int Schutzorgan, Extended Nennstrom, int Abschaltzeit);
+//   (LS B, 16, either, mixed up) -> 160
+std::optional<Extended> AbschaltstromAusDaten(int Schutzorgan, Extended Nennstrom, int Abschaltzeit,
+                                              bool CharakteristikVertauscht = false);
 
 // The disconnection time in s: the chosen one, or automatically 0,4 s for
 // Nennstrom up to 32 A and 5 s above. 0,4 is the extended nearest to it.
+// With the time mixed up (a typical mistake) the other of the two.
 //   (automatisch, 32) -> 0,4   (automatisch, 35) -> 5   (5 s, 16) -> 5
-Extended AbschaltzeitSekunden(int Abschaltzeit, Extended Nennstrom);
+//   (automatisch, 32, mixed up) -> 5
+Extended AbschaltzeitSekunden(int Abschaltzeit, Extended Nennstrom, bool ZeitVertauscht = false);
 // The same choice as AbschaltzeitKurz or AbschaltzeitLang.
-int AbschaltzeitFuer(int Abschaltzeit, Extended Nennstrom);
+int AbschaltzeitFuer(int Abschaltzeit, Extended Nennstrom, bool ZeitVertauscht = false);
 
 // The ratings the recommendation chooses from, in A, ascending.
 inline constexpr std::array<int, 15> NennstroemeGg = {6,  10, 13, 16, 20,  25,  32, 35,

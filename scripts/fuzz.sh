@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/step.sh
 seconds="${1:-60}"
-fuzzers=(zahlwert_fuzz zahltext_fuzz umwandlung_fuzz berechnung_fuzz soft_extended_fuzz pasted_block_fuzz strang_datei_fuzz antwort_fuzz nachweis_fuzz)
+fuzzers=(zahlwert_fuzz zahltext_fuzz umwandlung_fuzz berechnung_fuzz soft_extended_fuzz pasted_block_fuzz strang_datei_fuzz antwort_fuzz nachweis_fuzz link_datei_fuzz)
 
 scripts/setup.sh
 cmake --preset fuzz >/dev/null

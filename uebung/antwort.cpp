@@ -23,7 +23,7 @@ bool PasstZurEinheit(std::string_view Rest, std::string_view Einheit) {
     std::string_view Einheit;
     std::array<std::string_view, 6> Formen;
   };
-  static constexpr std::array<TSchreibweisen, 7> Alle = {{
+  static constexpr std::array<TSchreibweisen, 10> Alle = {{
       {"A", {"A"}},
       {"V", {"V"}},
       {"W", {"W"}},
@@ -31,6 +31,9 @@ bool PasstZurEinheit(std::string_view Rest, std::string_view Einheit) {
       {"mm²", {"mm²", "mm2", "mm^2", "qmm"}},
       {"A·m", {"A·m", "A*m", "Am", "A m", "A⋅m"}},
       {"A²·m", {"A²·m", "A²*m", "A²m", "A2m", "A^2*m", "A^2m"}},
+      {"Ω", {"Ω", "\u2126", "Ohm", "ohm"}},  // the Greek letter and the ohm sign U+2126
+      {"m", {"m"}},
+      {"s", {"s"}},
   }};
   for (const TSchreibweisen& S : Alle)
     if (S.Einheit == Einheit)

@@ -11,11 +11,15 @@ using A = TSchrittArt;
 using R = TRundung;
 
 std::string Hinweis(const std::string& Einheit, TRundung Rundung) {
+  // A factor has no unit: "(auf drei Nachkommastellen)".
+  const std::string In = Einheit.empty() ? "" : "in " + Einheit + ", ";
   switch (Rundung) {
     case R::ZweiStellen:
-      return " (in " + Einheit + ", auf zwei Nachkommastellen)";
+      return " (" + In + "auf zwei Nachkommastellen)";
     case R::EineStelle:
-      return " (in " + Einheit + ", auf eine Nachkommastelle)";
+      return " (" + In + "auf eine Nachkommastelle)";
+    case R::DreiStellen:
+      return " (" + In + "auf drei Nachkommastellen)";
     case R::Normreihe:
       return " (in " + Einheit + ")";
     case R::JaNein:
@@ -35,11 +39,63 @@ class TFragenliste {
     Fragen_.push_back({Schluessel, Frage + Zusatz + "?", Einheit, Rundung, Wert, Schritt});
   }
 
+  // A value of the Nachweis; a missing one (never in a generated task) as 0.
+  void Nachweis(const char* Schluessel, const std::string& Frage, const char* Einheit, TRundung Rundung,
+                const std::optional<Extended>& Wert) {
+    Fragen_.push_back({Schluessel, Frage + Hinweis(Einheit, Rundung) + "?", Einheit, Rundung,
+                       Wert.value_or(Extended(0)), TSchrittArt::Iges, true});
+  }
+
+  // A check of the Nachweis, asked as a yes/no question: ja when it passed.
+  void Nachweis(const char* Schluessel, const std::string& Frage, bool Ja) {
+    Fragen_.push_back({Schluessel, Frage, "", R::JaNein, Extended(Ja ? 1 : 0), TSchrittArt::Iges, true});
+  }
+
  private:
   std::vector<TFrage>& Fragen_;
 };
 
+// The level "Nachweis": the line's result, then the Nachweis step by step.
+std::vector<TFrage> NachweisFragen(const TLoesung& L) {
+  std::vector<TFrage> Liste;
+  TFragenliste F(Liste);
+  F(frage::Iges, "Wie groß ist der Gesamtstrom Iges", "A", R::ZweiStellen, L.Iges, A::Iges);
+  F(frage::Querschnitt, "Welcher Normquerschnitt ist zu verlegen", "mm²", R::Normreihe, L.Querschnitt,
+    A::ZuVerlegen);
+  F(frage::Nennstrom, "Welchen Nennstrom hat die Sicherung", "A", R::Normreihe, L.Nennstrom, A::Nennstrom);
+  if (!L.Nachweis) return Liste;
+  const TNachweisErgebnis& N = *L.Nachweis;
+  const auto Ja = [](const TNachweisPruefung& P) { return P.Status == TPruefStatus::Erfuellt; };
+  F.Nachweis(frage::Haeufungsfaktor, "Wie groß ist der Häufungsfaktor f_H", "", R::DreiStellen,
+             N.Haeufungsfaktor);
+  F.Nachweis(frage::Iz,
+             "Wie groß ist die Belastbarkeit Iz der verlegten Leitung bei Umgebungstemperatur und "
+             "Häufung",
+             "A", R::ZweiStellen, N.Iz);
+  F.Nachweis(frage::Ueberlastschutz, "Ist die Leitung gegen Überlast geschützt?", Ja(N.Ueberlastschutz));
+  F.Nachweis(frage::Leitungslaenge,
+             "Wie lang ist die Leitung von der Einspeisung bis zum letzten Verbraucher", "m", R::ZweiStellen,
+             N.Leitungslaenge);
+  F.Nachweis(frage::RSchleife, "Wie groß ist der Widerstand R_Schleife der Fehlerschleife in der Leitung",
+             "Ω", R::DreiStellen, N.RSchleife);
+  F.Nachweis(frage::Zs, "Wie groß ist die Schleifenimpedanz Zs", "Ω", R::DreiStellen, N.Zs);
+  F.Nachweis(frage::Ik, "Wie groß ist der Kurzschlussstrom Ik am Ende der Leitung", "A", R::ZweiStellen,
+             N.Ik);
+  F.Nachweis(frage::Ia, "Welcher Abschaltstrom Ia lässt die Sicherung rechtzeitig auslösen", "A",
+             R::ZweiStellen, N.Ia);
+  F.Nachweis(frage::Abschaltbedingung, "Schaltet die Sicherung im Fehlerfall rechtzeitig ab?",
+             Ja(N.Abschaltbedingung));
+  F.Nachweis(frage::Erfuellt, "Ist der Nachweis erfüllt?", N.Erfuellt);
+  F.Nachweis(frage::EmpfehlungQuerschnitt,
+             "Welcher Querschnitt ist zu empfehlen – bei erfülltem Nachweis der verlegte", "mm²",
+             R::Normreihe, N.EmpfehlungQuerschnitt);
+  F.Nachweis(frage::EmpfehlungNennstrom, "Welchen Nennstrom hat die Sicherung zu diesem Querschnitt", "A",
+             R::Normreihe, N.EmpfehlungNennstrom);
+  return Liste;
+}
+
 std::vector<TFrage> Fragen(TStufe Stufe, const TLoesung& L) {
+  if (Stufe == TStufe::Nachweis) return NachweisFragen(L);
   std::vector<TFrage> Liste;
   TFragenliste F(Liste);
   const bool Pv = VerlustIstLeistung(L.VerlustNachPv) && Stufe == TStufe::Pruefung;
@@ -117,6 +173,8 @@ std::string GerundeteLoesung(const TFrage& Frage) {
       return GerundetText(Frage.Wert, 2);
     case R::EineStelle:
       return GerundetText(Frage.Wert, 1);
+    case R::DreiStellen:
+      return GerundetText(Frage.Wert, 3);
     case R::Normreihe:
     case R::JaNein:
       break;
@@ -125,6 +183,7 @@ std::string GerundeteLoesung(const TFrage& Frage) {
 }
 
 const TRechenSchritt* FragenSchritt(const TUebungsAufgabe& Aufgabe, const TFrage& Frage) {
+  if (Frage.AusNachweis) return nullptr;
   // "Zulässig?" is decided by the warnings; without one, by the fuse.
   if (Frage.Rundung == R::JaNein)
     for (const TRechenSchritt& S : Aufgabe.Loesung.Schritte)

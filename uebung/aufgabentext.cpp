@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "uebung/nachweis_aufgabentext.h"
+
 namespace {
 
 constexpr std::array<const char*, 8> Orte = {
@@ -58,6 +60,7 @@ std::string AufgabenText(TStufe Stufe, int Nummer, const TUebungsEingaben& E) {
   if (E.Gleichzeitigkeit != 100)
     Text += "Gleichzeitig sind höchstens " + GleichzeitigkeitText(E) + " % der Last in Betrieb. ";
   Text += Vorgabe(E);
+  if (Stufe == TStufe::Nachweis) return Text + NachweisAufgabenText(E);
   Text += "Bestimmen Sie den zu verlegenden Querschnitt, die Sicherung und die tatsächlichen Verluste";
   Text += Stufe == TStufe::Pruefung ? ", und prüfen Sie, ob die Leitung so zulässig ist." : ".";
   return Text;

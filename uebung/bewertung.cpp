@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "formular/rechenweg_nachweis.h"
 #include "uebung/antwort.h"
 #include "uebung/fehlerbilder.h"
 #include "uebung/nachrechnen.h"
+#include "uebung/nachweis_nachrechnen.h"
 #include "uebung/vergleich.h"
 
 namespace {
@@ -57,7 +59,43 @@ struct TFolgewert {
   bool AllesRichtig;  // every earlier answer it rests on was right
 };
 
-std::optional<TFolgewert> Folgewert(const TFrage& F, const TLoesung& L, const TBogen& Bogen) {
+// A yes/no value as a follow-on: 1 for ja, 0 for nein.
+std::optional<TFolgewert> JaNeinFolge(const std::optional<bool>& Ja, bool AllesRichtig) {
+  if (!Ja) return std::nullopt;
+  return TFolgewert{Extended(*Ja ? 1 : 0), AllesRichtig};
+}
+
+std::optional<TFolgewert> ZahlFolge(const std::optional<Extended>& Wert, bool AllesRichtig) {
+  if (!Wert) return std::nullopt;
+  return TFolgewert{*Wert, AllesRichtig};
+}
+
+// The level "Nachweis": each step from the one value before it, and the
+// disconnection from Ik and Ia.
+std::optional<TFolgewert> NachweisFolgewert(const TFrage& F, const TLoesung& L, const TBogen& Bogen) {
+  const std::string& K = F.Schluessel;
+  using Eigen = std::optional<TBogen::TEigen>;
+  const auto Aus = [&](const char* Frueher) -> Eigen { return Bogen.Eigener(Frueher); };
+  if (K == frage::Iz)
+    if (const Eigen f = Aus(frage::Haeufungsfaktor)) return ZahlFolge(IzMit(L, f->Wert), f->Richtig);
+  if (K == frage::Ueberlastschutz)
+    if (const Eigen Iz = Aus(frage::Iz)) return JaNeinFolge(UeberlastschutzMit(L, Iz->Wert), Iz->Richtig);
+  if (K == frage::RSchleife)
+    if (const Eigen l = Aus(frage::Leitungslaenge)) return ZahlFolge(RSchleifeMit(L, l->Wert), l->Richtig);
+  if (K == frage::Zs)
+    if (const Eigen R = Aus(frage::RSchleife)) return ZahlFolge(ZsMit(L, R->Wert), R->Richtig);
+  if (K == frage::Ik)
+    if (const Eigen Zs = Aus(frage::Zs)) return ZahlFolge(IkMit(L, Zs->Wert), Zs->Richtig);
+  if (K == frage::Abschaltbedingung) {
+    const Eigen Ik = Aus(frage::Ik), Ia = Aus(frage::Ia);
+    if (Ik && Ia) return JaNeinFolge(AbschaltungMit(Ik->Wert, Ia->Wert), Ik->Richtig && Ia->Richtig);
+  }
+  return std::nullopt;
+}
+
+std::optional<TFolgewert> Folgewert(const TUebungsAufgabe& Aufgabe, const TFrage& F, const TBogen& Bogen) {
+  const TLoesung& L = Aufgabe.Loesung;
+  if (Aufgabe.Stufe == TStufe::Nachweis) return NachweisFolgewert(F, L, Bogen);
   const std::string& K = F.Schluessel;
   const bool Pv = VerlustIstLeistung(L.VerlustNachPv);
   if (K == frage::QuerschnittVerlust) {
@@ -111,10 +149,17 @@ TFragenBewertung FrageBewerten(const TUebungsAufgabe& Aufgabe, std::size_t i, TB
   if (A.Art == TArt::Leer || A.Art == TArt::Unlesbar) {
     B.Urteil = TUrteil::NichtBeantwortet;
   } else if (F.Rundung == TRundung::JaNein) {
-    B.Urteil = (A.Art == TArt::Ja) == (F.Wert != 0) ? TUrteil::Richtig : TUrteil::Falsch;
+    const bool Ja = A.Art == TArt::Ja;
+    const auto Folge = Folgewert(Aufgabe, F, Bogen);
+    if (Ja == (F.Wert != 0))
+      B.Urteil = TUrteil::Richtig;
+    else if (Folge && Ja == (Folge->Wert != 0))
+      B.Urteil = Folge->AllesRichtig ? TUrteil::Richtig : TUrteil::Folgefehler;
+    else
+      B.Urteil = TUrteil::Falsch;
   } else if (Stimmt(F, L, A.Wert, F.Wert)) {
     B.Urteil = TUrteil::Richtig;
-  } else if (const auto Folge = Folgewert(F, L, Bogen); Folge && Stimmt(F, L, A.Wert, Folge->Wert)) {
+  } else if (const auto Folge = Folgewert(Aufgabe, F, Bogen); Folge && Stimmt(F, L, A.Wert, Folge->Wert)) {
     // Carrying one's own right, rounded values forward is no error at all.
     B.Urteil = Folge->AllesRichtig ? TUrteil::Richtig : TUrteil::Folgefehler;
   } else {
@@ -154,6 +199,7 @@ TZusammenfassung Zusammenfassung(const TUebungsAufgabe& Aufgabe,
   TZusammenfassung Z;
   Z.Fragen = static_cast<int>(Fragen.size());
   std::vector<TSchrittGruppe> Gruppen;
+  bool NachweisLesen = false;
   for (std::size_t i = 0; i < Fragen.size(); ++i) {
     const TFragenBewertung& B = Fragen[i];
     Z.Punkte += B.Punkte;
@@ -162,13 +208,16 @@ TZusammenfassung Zusammenfassung(const TUebungsAufgabe& Aufgabe,
     Z.Falsch += B.Urteil == TUrteil::Falsch;
     Z.NichtBeantwortet += B.Urteil == TUrteil::NichtBeantwortet;
     Hinzufuegen(Z.Fehlerbilder, B.Fehlerbild);
-    if (B.Urteil == TUrteil::Falsch || B.Urteil == TUrteil::NichtBeantwortet)
+    if (B.Urteil == TUrteil::Falsch || B.Urteil == TUrteil::NichtBeantwortet) {
       if (const TRechenSchritt* S = FragenSchritt(Aufgabe, Aufgabe.Fragen[i]))
         Gruppen.push_back(Gruppe(S->Art));
+      NachweisLesen |= Aufgabe.Fragen[i].AusNachweis;
+    }
   }
-  // In the order the worked solution shows its groups.
+  // In the order the worked solution shows its groups; its part "Nachweis" comes last.
   std::sort(Gruppen.begin(), Gruppen.end());
   for (TSchrittGruppe G : Gruppen) Hinzufuegen(Z.NochmalLesen, GruppenTitel(G));
+  if (NachweisLesen) Hinzufuegen(Z.NochmalLesen, RechenwegNachweisTitel);
   Z.Text = Zusammenfassen(Z);
   return Z;
 }

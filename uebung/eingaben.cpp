@@ -24,6 +24,7 @@ std::optional<TStufe> StufeAusName(std::string_view Name) {
   if (Name == "einstieg") return TStufe::Einstieg;
   if (Name == "uebung") return TStufe::Uebung;
   if (Name == "pruefung") return TStufe::Pruefung;
+  if (Name == "nachweis") return TStufe::Nachweis;
   return std::nullopt;
 }
 
@@ -35,6 +36,8 @@ const char* StufenName(TStufe Stufe) {
       return "uebung";
     case TStufe::Pruefung:
       return "pruefung";
+    case TStufe::Nachweis:
+      return "nachweis";
   }
   return "";
 }
@@ -47,6 +50,8 @@ const char* StufenTitel(TStufe Stufe) {
       return "Übung";
     case TStufe::Pruefung:
       return "Prüfung";
+    case TStufe::Nachweis:
+      return "Nachweis";
   }
   return "";
 }
@@ -57,6 +62,17 @@ std::string GleichzeitigkeitText(const TUebungsEingaben& E) { return std::to_str
 std::string StromText(const TUebungsLast& L) { return Dezimal(L.StromZehntel, 10); }
 std::string LaengeText(const TUebungsLast& L) { return std::to_string(L.LaengeMeter); }
 std::string CosPhiText(const TUebungsLast& L) { return Dezimal(L.CosPhiHundertstel, 100); }
+std::string ZvText(const TUebungsNachweis& N) { return Dezimal(N.ZvHundertstel, 100, 2); }
+
+TNachweisEingaben NachweisEingaben(const TUebungsEingaben& E) {
+  TNachweisEingaben N;
+  if (!E.Nachweis) return N;
+  N.Anordnung = E.Nachweis->Anordnung;
+  N.Stromkreise = E.Nachweis->Stromkreise;
+  N.Schutzorgan = E.Nachweis->Schutzorgan;
+  N.ZvText = ZvText(*E.Nachweis);
+  return N;
+}
 
 TBerechnungsEingabe BerechnungsEingabe(const TUebungsEingaben& E) {
   TBerechnungsEingabe Eingabe;

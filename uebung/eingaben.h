@@ -7,15 +7,16 @@
 
 #include "calc/berechnung.h"
 #include "calc/strang_eingaben.h"
+#include "nachweis/eingaben.h"
 
-// The three levels of the exercises.
-enum class TStufe { Einstieg, Uebung, Pruefung };
+// The levels of the exercises; "Nachweis" asks the Nachweis of the line.
+enum class TStufe { Einstieg, Uebung, Pruefung, Nachweis };
 
-// "einstieg", "uebung", "pruefung"; nothing for any other text (also for
-// other spellings: the name is a key, not a word).
+// "einstieg", "uebung", "pruefung", "nachweis"; nothing for any other text
+// (also for other spellings: the name is a key, not a word).
 std::optional<TStufe> StufeAusName(std::string_view Name);
 const char* StufenName(TStufe Stufe);
-// "Einstieg", "Übung", "Prüfung"
+// "Einstieg", "Übung", "Prüfung", "Nachweis"
 const char* StufenTitel(TStufe Stufe);
 
 inline constexpr int KleinsteNummer = 1;
@@ -29,6 +30,16 @@ struct TUebungsLast {
   int CosPhiHundertstel = 0;  // cos φ × 100: 50 .. 100 in steps of 5
 };
 
+// The Nachweis's inputs of a task of the level "Nachweis", in whole units; the
+// protective conductor, the conductor temperature and the disconnection time
+// keep their defaults (the laid cross-section, 80 °C, automatic).
+struct TUebungsNachweis {
+  int Anordnung = AnordnungGebuendelt;  // 0 .. 4, as TNachweisEingaben
+  int Stromkreise = 1;                  // 1 .. 9
+  int Schutzorgan = SchutzorganGg;      // gG, LS B or LS C
+  int ZvHundertstel = 10;               // Zv × 100 in Ω: 10 .. 80 in steps of 5
+};
+
 // Every input of a task, as the calculator's controls take them.
 struct TUebungsEingaben {
   int Stromart = StromartWechselstrom;
@@ -39,6 +50,7 @@ struct TUebungsEingaben {
   int Temperatur = 25;             // °C, 10 .. 60 in steps of 5
   int Gleichzeitigkeit = 100;      // %
   std::vector<TUebungsLast> Lasten;
+  std::optional<TUebungsNachweis> Nachweis;  // the level "Nachweis" only
 };
 
 // The texts the calculator's fields hold for these inputs: "230", "2,5",
@@ -49,6 +61,11 @@ std::string GleichzeitigkeitText(const TUebungsEingaben& E);
 std::string StromText(const TUebungsLast& L);
 std::string LaengeText(const TUebungsLast& L);
 std::string CosPhiText(const TUebungsLast& L);
+std::string ZvText(const TUebungsNachweis& N);  // always two decimals: "0,35"
+
+// The task's Nachweis inputs as the Nachweis's form and the file hold them;
+// their defaults for a task without a Nachweis.
+TNachweisEingaben NachweisEingaben(const TUebungsEingaben& E);
 
 // The task's inputs as the window's controls hold them once typed: what a
 // line file keeps and what "In den Rechner übernehmen" opens.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "nachweis/nachweis.h"
+#include "uebung/nachweis_nachrechnen.h"
 #include "uebung/vergleich.h"
 
 namespace {
@@ -9,6 +11,12 @@ namespace {
 constexpr std::array<TAbwandlung, 6> Abwandlungen = {
     TAbwandlung::FaktorVertauscht, TAbwandlung::OhneCosPhi,         TAbwandlung::SicherungStattIges,
     TAbwandlung::GanzeLaenge,      TAbwandlung::TemperaturVerkehrt, TAbwandlung::ProzentAlsBruch,
+};
+
+using TN = TNachweisAbwandlung;
+constexpr std::array<TNachweisAbwandlung, 6> NachweisAbwandlungen = {
+    TN::OhneSchutzleiter,      TN::UStattU0, TN::OhneZv, TN::HaeufungDividiert, TN::FalscheAbschaltzeit,
+    TN::FalscheCharakteristik,
 };
 
 }  // namespace
@@ -68,11 +76,51 @@ std::string FehlerbildSatz(TAbwandlung Abwandlung, int Stromart) {
   return "";
 }
 
+std::string FehlerbildSatz(TNachweisAbwandlung Abwandlung, int Schutzorgan) {
+  switch (Abwandlung) {
+    case TN::OhneSchutzleiter:
+      return "Typischer Fehler: den Schutzleiter vergessen – nur einen Leiter statt der ganzen Schleife "
+             "aus Außen- und Schutzleiter gerechnet.";
+    case TN::UStattU0:
+      return "Typischer Fehler: bei Drehstrom die Spannung U zwischen den Außenleitern statt U0 = U / √3 "
+             "eingesetzt.";
+    case TN::OhneZv:
+      return "Typischer Fehler: Zv vergessen – die Schleifenimpedanz ist Zs = Zv + R_Schleife.";
+    case TN::HaeufungDividiert:
+      return "Typischer Fehler: durch den Häufungsfaktor geteilt statt mit ihm multipliziert "
+             "(Iz = Ir · f_T · f_H).";
+    case TN::FalscheAbschaltzeit:
+      return "Typischer Fehler: Ia für die falsche Abschaltzeit abgelesen (0,4 s bis In = 32 A, darüber "
+             "5 s).";
+    case TN::FalscheCharakteristik:
+      return Schutzorgan == SchutzorganLsC
+                 ? "Typischer Fehler: Ia der Charakteristik B statt C genommen (B: 5 · In, C: 10 · In)."
+                 : "Typischer Fehler: Ia der Charakteristik C statt B genommen (B: 5 · In, C: 10 · In).";
+    case TN::Keine:
+      break;
+  }
+  return "";
+}
+
 TFehlerbilder::TFehlerbilder(const TLoesung& L) : L_(L), Exakt_(Nachrechnen(L)) {
   for (TAbwandlung A : Abwandlungen) Bilder_.push_back({A, Nachrechnen(L, A)});
+  if (L.Grundlage && L.Nachweis)
+    for (TNachweisAbwandlung A : NachweisAbwandlungen)
+      NachweisBilder_.push_back({A, Nachweis(*L.Grundlage, L.NachweisEingaben, A)});
+}
+
+std::string TFehlerbilder::NachweisErkennen(const TFrage& Frage, Extended Antwort) const {
+  for (const TNachweisBild& Bild : NachweisBilder_) {
+    const std::optional<Extended> Falsch = NachweisWert(Bild.Ergebnis, Frage.Schluessel);
+    if (!Falsch || !IstEndlich(*Falsch) || Stimmt(Frage, L_, *Falsch, Frage.Wert)) continue;
+    if (NaheBei(Frage, L_, Antwort, *Falsch))
+      return FehlerbildSatz(Bild.Abwandlung, L_.NachweisEingaben.Schutzorgan);
+  }
+  return "";
 }
 
 std::string TFehlerbilder::Erkennen(const TFrage& Frage, Extended Antwort) const {
+  if (Frage.AusNachweis) return NachweisErkennen(Frage, Antwort);
   Extended Richtig = 0;
   if (!KettenWert(Exakt_, Frage.Schluessel, Richtig)) return "";
   for (const TBild& Bild : Bilder_) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "nachweis/ergebnis.h"
 #include "uebung/loesung.h"
 #include "uebung/zufall.h"
 
@@ -28,14 +29,14 @@ int InSchritten(TZufall& Z, int Von, int Bis, int Schritt) {
 }
 
 // A load; a large one draws from the upper half of the currents.
-TUebungsLast Last(TZufall& Z, bool MitCosPhi, bool Gross = false) {
+TUebungsLast Last(TZufall& Z, bool MitCosPhi, bool Gross = false, int KleinsterCosPhi = 50) {
   TUebungsLast L;
   const int Haelfte = static_cast<int>(GeraeteStroeme.size()) / 2;
   const int Index = Gross ? Haelfte + Z.Bis(Haelfte) : Z.Bis(2 * Haelfte);
   L.StromZehntel = GeraeteStroeme[static_cast<std::size_t>(Index)];
   L.LaengeMeter = Z.Zwischen(2, 60);
   // Many real loads are resistive: cos φ 1 in a third of the draws.
-  L.CosPhiHundertstel = !MitCosPhi || Z.EinsAus(3) ? 100 : InSchritten(Z, 50, 95, 5);
+  L.CosPhiHundertstel = !MitCosPhi || Z.EinsAus(3) ? 100 : InSchritten(Z, KleinsterCosPhi, 95, 5);
   return L;
 }
 
@@ -82,6 +83,7 @@ TUebungsEingaben Entwurf(TStufe Stufe, bool Warnung, TZufall& Z) {
     case TStufe::Uebung:
       return Uebung(Z);
     case TStufe::Pruefung:
+    case TStufe::Nachweis:  // drawn by NachweisAufgabe
       break;
   }
   return Pruefung(Z, Warnung);
@@ -106,6 +108,83 @@ TUebungsEingaben Ersatz(TStufe Stufe, bool Warnung) {
   return E;
 }
 
+// The level "Nachweis": which check a task is drawn to fail, so that about half
+// of the tasks fail and each of the three checks fails in one task in five or
+// more (Überlastschutz also whenever Belastbarkeit fails).
+enum class TNachweisZiel { Erfuellt, Belastbarkeit, Ueberlastschutz, Abschaltbedingung };
+
+TNachweisZiel NachweisZiel(int Nummer) {
+  TZufall Z(Startwert(TStufe::Nachweis, Nummer) ^ 0x5A5A5A5Au);
+  const int Wurf = Z.Bis(10);
+  if (Wurf < 5) return TNachweisZiel::Erfuellt;
+  if (Wurf < 7) return TNachweisZiel::Belastbarkeit;
+  if (Wurf < 8) return TNachweisZiel::Ueberlastschutz;
+  return TNachweisZiel::Abschaltbedingung;
+}
+
+TUebungsEingaben NachweisEntwurf(TZufall& Z) {
+  TUebungsEingaben E;
+  if (Z.EinsAus(2)) {
+    E.Stromart = StromartDrehstrom;
+    E.Spannung = 400;
+  }
+  E.VerlustZehntelProzent = InSchritten(Z, 20, 50, 5);
+  E.VerlegungsArt = Z.Bis(6);
+  E.Temperatur = InSchritten(Z, 20, 40, 5);
+  const int Anzahl = Z.Zwischen(1, 4);
+  for (int i = 0; i < Anzahl; ++i) E.Lasten.push_back(Last(Z, true, false, 80));
+  TUebungsNachweis N;
+  // The single layers exist only for methods C and E.
+  const bool Einlagig = E.VerlegungsArt == 4 || E.VerlegungsArt == 5;
+  N.Anordnung = Einlagig ? Z.Bis(AnzahlAnordnungen) : AnordnungGebuendelt;
+  N.Stromkreise = Z.Zwischen(1, 9);
+  N.Schutzorgan = Z.Bis(3);  // gG, LS B or LS C
+  N.ZvHundertstel = InSchritten(Z, 10, 80, 5);
+  E.Nachweis = N;
+  return E;
+}
+
+bool Erfuellt(const TNachweisPruefung& P) { return P.Status == TPruefStatus::Erfuellt; }
+
+// A task a trainee can work through: the run calculates without a warning,
+// the line is laid at most at 70 mm² (the grouping data end there), the fuse
+// has its Ia in the data, there is a recommendation, and the checks come out
+// as the task was drawn to.
+bool NachweisPasst(const TUebungsEingaben& E, TNachweisZiel Ziel) {
+  TLoesung L;
+  try {
+    L = Loesen(E);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (L.Warnung || !L.Nachweis || !L.Nachweis->Meldung.empty()) return false;
+  const TNachweisErgebnis& R = *L.Nachweis;
+  if (!R.Ir || !R.Ia || !R.Ik || !R.EmpfehlungQuerschnitt || !R.EmpfehlungNennstrom) return false;
+  switch (Ziel) {
+    case TNachweisZiel::Erfuellt:
+      return R.Erfuellt;
+    case TNachweisZiel::Belastbarkeit:
+      return !Erfuellt(R.Belastbarkeit);
+    case TNachweisZiel::Ueberlastschutz:
+      return Erfuellt(R.Belastbarkeit) && !Erfuellt(R.Ueberlastschutz);
+    case TNachweisZiel::Abschaltbedingung:
+      break;
+  }
+  return !Erfuellt(R.Abschaltbedingung);
+}
+
+TUebungsEingaben NachweisAufgabe(int Nummer) {
+  const TNachweisZiel Ziel = NachweisZiel(Nummer);
+  TZufall Z(Startwert(TStufe::Nachweis, Nummer));
+  for (int Versuch = 0; Versuch < Versuche; ++Versuch) {
+    TUebungsEingaben E = NachweisEntwurf(Z);
+    if (NachweisPasst(E, Ziel)) return E;
+  }
+  TUebungsEingaben E = Ersatz(TStufe::Nachweis, false);
+  E.Nachweis = TUebungsNachweis{};
+  return E;
+}
+
 }  // namespace
 
 bool IstWarnaufgabe(TStufe Stufe, int Nummer) {
@@ -117,6 +196,7 @@ bool IstWarnaufgabe(TStufe Stufe, int Nummer) {
 TUebungsEingaben AufgabenEingaben(TStufe Stufe, int Nummer) {
   if (Nummer < KleinsteNummer || Nummer > GroessteNummer)
     throw std::out_of_range("task number outside 1..999999");
+  if (Stufe == TStufe::Nachweis) return NachweisAufgabe(Nummer);
   const bool Warnung = IstWarnaufgabe(Stufe, Nummer);
   TZufall Z(Startwert(Stufe, Nummer));
   for (int Versuch = 0; Versuch < Versuche; ++Versuch) {

@@ -8,7 +8,11 @@
 // "Prüfung" about one task in five carries an "Achtung" warning in its
 // report; every other task stays inside the tables: Iges at most the
 // corrected ampacity of 70 mm² of its row, the cross-section by loss at most
-// 150 mm², the fuse at least Iges.
+// 150 mm², the fuse at least Iges. In "Nachweis" every task also has Nachweis
+// inputs, calculates without a warning, lays at most 70 mm², has a fuse with
+// its Ia in the data and a recommendation; about half of them fail the
+// Nachweis, and each of Belastbarkeit, Überlastschutz and Abschaltbedingung
+// fails in one task in five or more.
 // Throws std::out_of_range for a number outside 1 .. 999999.
 TUebungsEingaben AufgabenEingaben(TStufe Stufe, int Nummer);
 

@@ -4,6 +4,8 @@
 
 #include "calc/berechnungs_ergebnis.h"
 #include "calc/fehler.h"
+#include "nachweis/grundlage_aus_ergebnis.h"
+#include "nachweis/nachweis.h"
 #include "tables/tabellen.h"
 
 const TRechenSchritt* LetzterSchritt(const TLoesung& L, TSchrittArt Art) {
@@ -51,5 +53,10 @@ TLoesung Loesen(const TUebungsEingaben& Eingaben) {
   L.PvProzent = E.Abgeleitet.PvProzent;
   const std::vector<Extended>& Lastspannung = E.Abgeleitet.Lastspannung;
   L.SpannungLetzterVerbraucher = Lastspannung.empty() ? Extended(0) : Lastspannung.back();
+  if (Eingaben.Nachweis) {
+    L.Grundlage = NachweisGrundlage(E);
+    L.NachweisEingaben = NachweisEingaben(Eingaben);
+    if (L.Grundlage) L.Nachweis = Nachweis(*L.Grundlage, L.NachweisEingaben);
+  }
   return L;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/rechenweg.h"
+#include "nachweis/ergebnis.h"
+#include "nachweis/grundlage.h"
 #include "uebung/eingaben.h"
 
 // One load as the calculation read it.
@@ -32,9 +35,16 @@ struct TLoesung {
   Extended BelastbarkeitErforderlich;  // Iges / TempFaktor
   Extended QuerschnittStrom, Querschnitt, Nennstrom, Uv, Pv, UvProzent, PvProzent;
   Extended SpannungLetzterVerbraucher;  // V, U minus the drop to the last load
+
+  // A task with Nachweis inputs: what the Nachweis takes from the run, its
+  // inputs and its result, as the Nachweis of the calculator gives it.
+  std::optional<TNachweisGrundlage> Grundlage;
+  TNachweisEingaben NachweisEingaben;
+  std::optional<TNachweisErgebnis> Nachweis;
 };
 
-// Calculates the task with the core. Throws TRechenFehler when the run fails.
+// Calculates the task with the core, and its Nachweis where it has Nachweis
+// inputs. Throws TRechenFehler when the run fails.
 TLoesung Loesen(const TUebungsEingaben& Eingaben);
 
 // The last step of that kind (for sums the final value), nullptr when none.

@@ -32,7 +32,8 @@ TBlattAufgabe BlattAufgabe(const TUebungsAufgabe& A, bool Loesungen) {
   }
   B.Text = A.Text;
   B.Lasten = LastenText(A);
-  for (const TFrage& F : A.Fragen) B.Fragen.push_back(F.Text);
+  B.Bild = A.Bild;
+  for (const TFrage& F : A.Fragen) B.Fragen.push_back({F.Text, F.Einheit, F.Rundung == TRundung::JaNein});
   return B;
 }
 
@@ -52,6 +53,7 @@ std::string BlattTitel(const TUebungsblatt& Blatt) {
 TUebungsblattInhalt BlattInhalt(const TUebungsblatt& Blatt) {
   TUebungsblattInhalt Inhalt;
   Inhalt.Titel = BlattTitel(Blatt);
+  if (!Blatt.Loesungen) Inhalt.Kopffelder = {"Name", "Klasse", "Datum"};
   for (int Nummer = Blatt.Start; Nummer <= LetzteBlattNummer(Blatt); ++Nummer)
     Inhalt.Aufgaben.push_back(BlattAufgabe(UebungsAufgabe(Blatt.Stufe, Nummer), Blatt.Loesungen));
   return Inhalt;

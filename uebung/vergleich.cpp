@@ -12,7 +12,9 @@ bool AufEinProzent(Extended Antwort, Extended Soll) {
 bool AmSpannungsfall(const TFrage& Frage) { return Frage.Schluessel == frage::SpannungLetzterVerbraucher; }
 
 bool GleichGerundet(const TFrage& Frage, Extended Antwort, Extended Soll) {
-  const int Stellen = Frage.Rundung == TRundung::EineStelle ? 1 : 2;
+  const int Stellen = Frage.Rundung == TRundung::EineStelle    ? 1
+                      : Frage.Rundung == TRundung::DreiStellen ? 3
+                                                               : 2;
   return Antwort == ZahlWert(GerundetText(Soll, Stellen));
 }
 

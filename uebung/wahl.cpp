@@ -5,7 +5,8 @@
 
 std::variant<TStufe, std::string> StufeLesen(std::string_view Name) {
   if (const std::optional<TStufe> Stufe = StufeAusName(Name)) return *Stufe;
-  return "Die Stufe „" + std::string(Name) + "“ gibt es nicht; möglich sind einstieg, uebung und pruefung.";
+  return "Die Stufe „" + std::string(Name) +
+         "“ gibt es nicht; möglich sind einstieg, uebung, pruefung und nachweis.";
 }
 
 std::variant<int, std::string> NummerLesen(std::string_view Ziffern) {

@@ -14,7 +14,7 @@ struct TUebungsWahl {
   int Nummer = 0;
 };
 
-// A level by its name ("einstieg", "uebung", "pruefung"), else the German
+// A level by its name ("einstieg", "uebung", "pruefung", "nachweis"), else the German
 // message that names what is wrong.
 std::variant<TStufe, std::string> StufeLesen(std::string_view Name);
 

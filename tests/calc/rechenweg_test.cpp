@@ -135,7 +135,9 @@ TEST(Rechenweg, PictureLoadsPowerLoss) {
   EXPECT_EQ(SchrittText(Lauf.Einer(A::QuerschnittVerlust)).Formel, "A = 2 · Mq / (PvMax · κ)");
   EXPECT_EQ(SchrittText(*Lauf.Alle(A::IAbschnittQuadratM).front()).Gitter, "360A²*m");
   EXPECT_TRUE(Lauf.Alle(A::PgesAbgeleitet).empty()) << "the run computes Pges itself";
-  EXPECT_EQ(Lauf.Ergebnis(A::PvProzent), "2,29 %");
+  // Pv 126,286 W read as 126 W would give 2,28 %: both get more digits.
+  EXPECT_EQ(SchrittText(Lauf.Einer(A::PvProzent)).Eingesetzt, "126,286 W / 5520 W · 100 %");
+  EXPECT_EQ(Lauf.Ergebnis(A::PvProzent), "2,2878 %");
   BerichtstexteStehenImBericht(Lauf);
 }
 

@@ -5,6 +5,7 @@
 #include "formular/berechnungsblatt.h"
 #include "formular/formular.h"
 #include "formular/nachweis_anzeige.h"
+#include "zahlen/zahlwert.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(NachweisAnzeigeRecord, ASmallGgFuseShowsI2AgainstOnePointFourFiveIz) {
   R.In = Extended(10);
   R.Iz = Extended(12);
   R.I2 = Extended(19);
-  R.I2Grenze = Extended(17.4L);
+  R.I2Grenze = ZahlWert("17,4");
   R.Ueberlastschutz.Status = TPruefStatus::NichtErfuellt;
   TNachweisEingaben E;
   E.Schutzorgan = SchutzorganGg;
@@ -83,7 +84,7 @@ TEST(NachweisAnzeigeRecord, ASmallGgFuseShowsI2AgainstOnePointFourFiveIz) {
 TEST(NachweisAnzeigeRecord, CloseValuesKeepTheirDifferenceAndMissingOnesADash) {
   TNachweisErgebnis R;
   R.Ib = Extended(63);
-  R.Iz = Extended(62.9999L);
+  R.Iz = ZahlWert("62,9999");
   R.Ik.reset();
   R.IkUnbegrenzt = true;
   R.Ia = Extended(320);

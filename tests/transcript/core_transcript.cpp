@@ -324,6 +324,7 @@ int main(int argc, char** argv) {
   FormularAblaufSchreiben(Text);
   UebungenSchreiben(Text);
   NachweiseSchreiben(Text);
+  NachweisUebungenSchreiben(Text);
 
   std::ofstream Datei(argv[1], std::ios::binary | std::ios::trunc);
   Datei << Text.str();

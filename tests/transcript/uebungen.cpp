@@ -36,10 +36,16 @@ std::vector<std::string> Antworten(const TUebungsAufgabe& A) {
   return Texte;
 }
 
-}  // namespace
+// The level "nachweis", written after everything else.
+const TUebungsWahl NachweisTabelle[] = {
+    {TStufe::Nachweis, 1},  {TStufe::Nachweis, 2},    {TStufe::Nachweis, 3},      {TStufe::Nachweis, 4},
+    {TStufe::Nachweis, 5},  {TStufe::Nachweis, 6},    {TStufe::Nachweis, 7},      {TStufe::Nachweis, 8},
+    {TStufe::Nachweis, 17}, {TStufe::Nachweis, 4711}, {TStufe::Nachweis, 123456}, {TStufe::Nachweis, 999999},
+};
 
-void UebungenSchreiben(std::ostream& Aus) {
-  for (const TUebungsWahl& Wahl : Tabelle) {
+template <std::size_t N>
+void Schreiben(std::ostream& Aus, const TUebungsWahl (&Liste)[N]) {
+  for (const TUebungsWahl& Wahl : Liste) {
     Aus << "== Übung " << StufenName(Wahl.Stufe) << ':' << Wahl.Nummer << '\n' << UebungsText(Wahl, true);
     const TUebungsAufgabe A = UebungsAufgabe(Wahl.Stufe, Wahl.Nummer);
     const TBewertung B = Bewerten(A, Antworten(A));
@@ -48,3 +54,9 @@ void UebungenSchreiben(std::ostream& Aus) {
     Aus << B.Zusammenfassung.Text << '\n';
   }
 }
+
+}  // namespace
+
+void UebungenSchreiben(std::ostream& Aus) { Schreiben(Aus, Tabelle); }
+
+void NachweisUebungenSchreiben(std::ostream& Aus) { Schreiben(Aus, NachweisTabelle); }

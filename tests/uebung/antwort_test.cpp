@@ -101,8 +101,9 @@ TEST(Choice, LevelAndNumberAreCheckedWhole) {
   EXPECT_EQ(std::get<std::string>(UebungsWahlLesen("uebung:017")),
             "--uebung: Die Nummer „017“ ist ungültig. Die Nummer besteht nur aus Ziffern, von 1 bis 999999, "
             "ohne führende Null.");
-  EXPECT_EQ(std::get<std::string>(UebungsWahlLesen("leicht:3")),
-            "--uebung: Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung und pruefung.");
+  EXPECT_EQ(
+      std::get<std::string>(UebungsWahlLesen("leicht:3")),
+      "--uebung: Die Stufe „leicht“ gibt es nicht; möglich sind einstieg, uebung, pruefung und nachweis.");
 }
 
 // The number alone, as the page reads its field: the same rule, without the

@@ -10,6 +10,7 @@
 
 #include "uebung/aufgabe.h"
 #include "uebung/bewertung.h"
+#include "uebung/bewertung_text.h"
 #include "uebung/fehlerbilder.h"
 #include "uebung/rundung.h"
 #include "zahlen/zahlwert.h"
@@ -269,6 +270,9 @@ TEST(NamedMistakes, EachIsRecognisedFromTheValueItGives) {
     EXPECT_EQ(F.Urteil, TUrteil::Falsch) << C.Key;
     EXPECT_EQ(F.Fehlerbild, FehlerbildSatz(C.Mistake, StromartWechselstrom)) << C.Key << " " << C.Answer;
     EXPECT_EQ(B.Zusammenfassung.Fehlerbilder, std::vector<std::string>{F.Fehlerbild});
+    // The words name it too: it says what went wrong, not the value.
+    const std::string Text = BewertungsText(F);
+    EXPECT_EQ(Text.substr(Text.size() - F.Fehlerbild.size()), F.Fehlerbild);
   }
   // A wrong value no mistake explains names none.
   Bogen S(A);
@@ -321,6 +325,61 @@ TEST(Marking, SummaryNamesPointsMistakesAndWhatToReadAgain) {
           "Verbraucher.");
   EXPECT_STREQ(UrteilName(TUrteil::NichtBeantwortet), "nicht-beantwortet");
   EXPECT_STREQ(UrteilName(TUrteil::Folgefehler), "folgefehler");
+}
+
+// Typing 0 everywhere, or nothing, shows no value: each answer that is not
+// right gets its step's name and formula only. „Lösung zeigen“ shows every
+// value with the step's numbers; its note outlives later marking.
+TEST(Marking, TextsGiveNoValueAwayUntilTheSolutionIsShown) {
+  for (const TStufe Stufe : {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung})
+    for (int Nummer : {1, 17, 4711}) {
+      const TUebungsAufgabe A = UebungsAufgabe(Stufe, Nummer);
+      const std::vector<std::string> Nullen(A.Fragen.size(), "0");
+      const std::vector<std::string> Loesungen = LoesungsTexte(A);
+      ASSERT_EQ(Loesungen.size(), A.Fragen.size());
+      for (const std::vector<std::string>& Antworten : {Nullen, std::vector<std::string>{}}) {
+        const TBewertung B = Bewerten(A, Antworten);
+        for (std::size_t i = 0; i < A.Fragen.size(); ++i) {
+          const TFrage& F = A.Fragen[i];
+          const std::string Text = BewertungsText(B.Fragen[i]);
+          EXPECT_EQ(Text.find("Richtig wäre"), std::string::npos) << Text;
+          if (B.Fragen[i].HatSchritt) {
+            EXPECT_NE(Text.find("Hinweis: "), std::string::npos) << Text;
+            EXPECT_NE(Text.find(B.Fragen[i].Schritt.Was), std::string::npos) << Text;
+            // Neither the value nor the step's numbers put in.
+            if (!B.Fragen[i].Schritt.Eingesetzt.empty()) {
+              EXPECT_EQ(Text.find(B.Fragen[i].Schritt.Eingesetzt), std::string::npos) << Text;
+            }
+          }
+          if (F.Rundung != TRundung::JaNein && F.Wert != 0) {
+            EXPECT_EQ(Text.find(GerundeteLoesung(F)), std::string::npos) << Nummer << " " << Text;
+          }
+          EXPECT_EQ(Loesungen[i].rfind("Lösung: " + B.Fragen[i].RichtigerWert + ".", 0), 0u) << Loesungen[i];
+          if (B.Fragen[i].HatSchritt) {
+            EXPECT_NE(Loesungen[i].find(SchrittEinzeilig(B.Fragen[i].Schritt)), std::string::npos);
+          }
+        }
+        const TZusammenfassung& Z = B.Zusammenfassung;
+        EXPECT_EQ(ZusammenfassungsText(&Z, false),
+                  Z.Text + " „Lösung zeigen“ zeigt den Rechenweg dieser Aufgabe.");
+        EXPECT_EQ(ZusammenfassungsText(&Z, true),
+                  Z.Text + " Die Lösung wurde gezeigt; der Rechenweg der Aufgabe steht unter den Fragen.");
+      }
+      EXPECT_FALSE(AufgabenRechenweg(A).empty());
+    }
+  EXPECT_EQ(ZusammenfassungsText(nullptr, false), "");
+  EXPECT_EQ(ZusammenfassungsText(nullptr, true),
+            "Die Lösung wurde gezeigt; der Rechenweg der Aufgabe steht unter den Fragen.");
+  // All right: nothing to read again, no pointer.
+  const TUebungsAufgabe A = UebungsAufgabe(TStufe::Pruefung, 1, Bildlasten());
+  std::vector<std::string> Richtig;
+  for (const TFrage& F : A.Fragen) Richtig.push_back(GerundeteLoesung(F));
+  const TBewertung B = Bewerten(A, Richtig);
+  EXPECT_EQ(ZusammenfassungsText(&B.Zusammenfassung, false), B.Zusammenfassung.Text);
+  EXPECT_EQ(BewertungsText(B.Fragen[0]), "richtig (1 Punkt).");
+  EXPECT_EQ(BewertungsText(Bewerten(A, {}).Fragen[0]),
+            "nicht beantwortet (0 Punkte). Hinweis: Iges = I₁ – im Rechenweg der Schritt "
+            "„Gesamtstrom: der Strom im ersten Abschnitt“.");
 }
 
 }  // namespace

@@ -49,8 +49,12 @@ void ExpectLevelTable(TStufe Stufe, int Nummer, const TUebungsEingaben& E) {
       EXPECT_TRUE(Loads >= 2 && Loads <= 6);
       EXPECT_TRUE(E.Gleichzeitigkeit == 100 || InSteps(E.Gleichzeitigkeit, 50, 95, 5));
       break;
+    case TStufe::Nachweis:  // its own table: nachweis_stufe_test.cpp
+      EXPECT_TRUE(E.Nachweis.has_value());
+      break;
   }
-  if (Stufe != TStufe::Pruefung) {
+  EXPECT_EQ(E.Nachweis.has_value(), Stufe == TStufe::Nachweis);
+  if (Stufe == TStufe::Einstieg || Stufe == TStufe::Uebung) {
     EXPECT_EQ(E.Stromart, StromartWechselstrom);
     EXPECT_EQ(E.VerlustNachPv, VerlustAlsSpannungsfall);
     EXPECT_EQ(E.Gleichzeitigkeit, 100);
@@ -113,7 +117,8 @@ TEST_P(LevelTest, ThousandsOfTasksCalculateAndKeepTheirTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
-                         ::testing::Values(TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung),
+                         ::testing::Values(TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung,
+                                           TStufe::Nachweis),
                          [](const auto& Info) { return std::string(StufenName(Info.param)); });
 
 TEST(Generator, SameLevelAndNumberGiveTheSameTaskOtherLevelsAnother) {

@@ -43,6 +43,20 @@ grep -qx "Nennstrom der Sicherung In =$nennstrom A" "$work/bericht.out" || fail 
 querschnitt=$(run --uebung uebung:17 --loesung | awk -F'\t' '$1 == "QuerschnittVerlust" { print $2 }')
 grep -q "A=${querschnitt}mm²$" "$work/bericht.out" || fail "file: cross-section by loss differs from $querschnitt"
 
+# The level nachweis: its 15 questions and solutions, and a file whose
+# Nachweis (strangwerk --nachweis) gives the solutions' values and units.
+run --uebung nachweis:7 --loesung >"$work/nachweis.out" 2>"$work/nachweis.err" || fail "nachweis: exit $?"
+[ ! -s "$work/nachweis.err" ] || fail "nachweis: standard error not empty"
+[ "$(grep -c '^[0-9]*\. ' "$work/nachweis.out")" = 15 ] || fail "nachweis: not 15 questions"
+[ "$(tail -n 1 "$work/nachweis.out" | cut -f1)" = EmpfehlungNennstrom ] || fail "nachweis: last solution"
+run --uebung nachweis:7 --als-datei "$work/nachweis.strang" || fail "nachweis file: exit $?"
+grep -q '"nachweis": {' "$work/nachweis.strang" || fail "nachweis file: no Nachweis inputs"
+! grep -q '"nachweis"' "$work/aufgabe.strang" || fail "uebung file: Nachweis inputs"
+keys='^(Haeufungsfaktor|Iz|Ueberlastschutz|Leitungslaenge|RSchleife|Zs|Ik|Ia|Abschaltbedingung|Erfuellt|EmpfehlungQuerschnitt|EmpfehlungNennstrom)\t'
+run --nachweis "$work/nachweis.strang" | grep -P "$keys" | sort >"$work/nachweis_datei.txt"
+grep -P "$keys" "$work/nachweis.out" | sort | diff -u "$work/nachweis_datei.txt" - || fail "nachweis file: values differ"
+[ "$(wc -l <"$work/nachweis_datei.txt")" = 12 ] || fail "nachweis file: not 12 values"
+
 # Every bad combination: message on stderr, nothing on stdout, no file.
 bad() {
   local name=$1 message=$2

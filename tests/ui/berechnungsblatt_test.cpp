@@ -168,7 +168,9 @@ class BerechnungsblattTest : public QObject {
     QVERIFY(pagesOf(pdf) >= 2);
     const QString first = collapsed(textOfPage(pdf, 1));
     expectEverything(sheetOfWindow(), first);
-    QVERIFY(!first.contains("Nachweis"));
+    // Only the summary's headline names the Nachweis on the first page.
+    QCOMPARE(first.count("Nachweis"), 1);
+    QVERIFY(!first.contains("Annahmen"));
 
     const QString second = collapsed(textOfPage(pdf, 2));
     const auto q = [](const std::string& utf8) { return collapsed(QString::fromStdString(utf8)); };

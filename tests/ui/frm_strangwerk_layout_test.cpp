@@ -131,8 +131,9 @@ class FrmStrangwerkLayoutTest : public QObject {
              QStringList({
                  "&Datei: &Neu" + key(QKeySequence::New) + ", Ö&ffnen…" + key(QKeySequence::Open) +
                      ", &Zuletzt geöffnet, &Speichern" + key(QKeySequence::Save) + ", Speichern &unter…" +
-                     key(QKeySequence::SaveAs, "Ctrl+Shift+S") + ", &Drucken…" + key(QKeySequence::Print) +
-                     ", Druck&vorschau…, Als &PDF exportieren…, &Beenden" + key(QKeySequence::Quit, "Ctrl+Q"),
+                     key(QKeySequence::SaveAs, "Ctrl+Shift+S") + ", &Titel und Notizen…, &Drucken…" +
+                     key(QKeySequence::Print) + ", Druck&vorschau…, Als &PDF exportieren…, &Beenden" +
+                     key(QKeySequence::Quit, "Ctrl+Q"),
                  "&Bearbeiten: &Rückgängig" + key(QKeySequence::Undo) +
                      ", &Bericht kopieren, &Ausgabetabelle kopieren, A&lles kopieren Ctrl+Shift+C",
                  "&Hilfe: &Verlegearten F1, Ü&ber Strangwerk",

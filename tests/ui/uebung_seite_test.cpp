@@ -70,6 +70,8 @@ class UebungsSeiteTest : public QObject {
     auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
     stufe->setFocus();
     pressKey(Qt::Key_End);
+    QCOMPARE(stufe->currentText(), "Nachweis");
+    pressKey(Qt::Key_Up);
     QCOMPARE(stufe->currentText(), "Prüfung");
     fixture.control<QSpinBox>("Uebung_Nummer")->setFocus();
     pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -82,6 +84,22 @@ class UebungsSeiteTest : public QObject {
     QVERIFY(jaNein != nullptr);
     QCOMPARE(jaNein->itemText(1), "ja");
     QCOMPARE(jaNein->itemText(2), "nein");
+  }
+
+  // The level "Nachweis" is the last of the list and asks its 15 questions.
+  void listsTheLevelNachweis() {
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(UebungsSeiteIndex);
+    auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
+    QCOMPARE(stufe->count(), 4);
+    QCOMPARE(stufe->itemData(3).toString(), "nachweis");
+    stufe->setCurrentIndex(3);
+    fixture.control<QSpinBox>("Uebung_Nummer")->setValue(7);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    const TUebungsAufgabe Erwartet = UebungsAufgabe(TStufe::Nachweis, 7);
+    QVERIFY(fixture.control<QLabel>("Uebung_Text")->text().contains(QString::fromStdString(Erwartet.Text)));
+    QVERIFY(fixture.control("Uebung_Frage_15") != nullptr);
+    QVERIFY(fixture.control("Uebung_Frage_16") == nullptr);
+    QVERIFY(fixture.control<QComboBox>("Uebung_Antwort_6") != nullptr);  // Ueberlastschutz: ja/nein
   }
 
   void marksRightWrongFollowOnAndUnanswered() {
@@ -107,14 +125,66 @@ class UebungsSeiteTest : public QObject {
 
     QCOMPARE(bewertung(frage::Iges)->property("bewertung").toString(), "richtig");
     QCOMPARE(bewertung(frage::QuerschnittStrom)->property("bewertung").toString(), "falsch");
-    QVERIFY(bewertung(frage::QuerschnittStrom)->text().contains("Richtig wäre: "));
-    QVERIFY(bewertung(frage::QuerschnittStrom)->text().contains("Rechenweg: "));
+    // A hint where to read, never the value.
+    const QString Falsch = bewertung(frage::QuerschnittStrom)->text();
+    QVERIFY2(Falsch.contains("Hinweis: ") && !Falsch.contains(Groesser), qPrintable(Falsch));
     QCOMPARE(bewertung(frage::Querschnitt)->property("bewertung").toString(), "folgefehler");
     QCOMPARE(bewertung(frage::Nennstrom)->property("bewertung").toString(), "nicht-beantwortet");
     const int Fragen = static_cast<int>(Aufgabe.Fragen.size());
     QVERIFY(fixture.control<QLabel>("Uebung_Zusammenfassung")
                 ->text()
                 .startsWith(QStringLiteral("%1 von %2 Punkten").arg(Fragen - 2).arg(Fragen)));
+  }
+
+  // „Prüfen“ with most answers empty shows no value; the score comes into
+  // view and takes the focus. „Lösung zeigen“ then shows every value and
+  // the task's own Rechenweg, leaves the calculator alone, and its note
+  // outlives a later „Prüfen“.
+  void solutionOnlyOnRequestAndTheScoreInView() {
+    fixture.window().resize(800, 400);  // the summary below the visible area
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(UebungsSeiteIndex);
+    auto* seite = fixture.control<UebungsSeite>("Seite_Uebung");
+    auto* stufe = fixture.control<QComboBox>("Uebung_Stufe");
+    stufe->setCurrentIndex(2);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    const TUebungsAufgabe& Aufgabe = seite->aufgabe();
+    const TFrage& Erste = Aufgabe.Fragen[0];
+    fixture.control<QLineEdit>("Uebung_Antwort_1")->setText(QString::fromStdString(GerundeteLoesung(Erste)));
+    const auto Eingaben = fixture.window().eingaben();
+    auto* zusammenfassung = fixture.control<QLabel>("Uebung_Zusammenfassung");
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Pruefen"), Qt::LeftButton);
+    QVERIFY(zusammenfassung->hasFocus());
+    QTRY_VERIFY(!zusammenfassung->visibleRegion().isEmpty());
+    for (std::size_t i = 1; i < Aufgabe.Fragen.size(); ++i) {
+      const QByteArray Nr = QByteArray::number(static_cast<int>(i) + 1);
+      const QString Text = fixture.control<QLabel>("Uebung_Bewertung_" + Nr)->text();
+      const TFrage& F = Aufgabe.Fragen[i];
+      if (F.Rundung != TRundung::JaNein)
+        QVERIFY2(!Text.contains(QString::fromStdString(GerundeteLoesung(F))), qPrintable(Text));
+      QVERIFY(fixture.control<QLabel>("Uebung_Loesung_" + Nr)->isHidden());
+    }
+    QVERIFY(fixture.control<QLabel>("Uebung_Rechenweg")->isHidden());
+
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_LoesungZeigen"), Qt::LeftButton);
+    for (std::size_t i = 0; i < Aufgabe.Fragen.size(); ++i) {
+      auto* loesung =
+          fixture.control<QLabel>("Uebung_Loesung_" + QByteArray::number(static_cast<int>(i) + 1));
+      QVERIFY(!loesung->isHidden());
+      QVERIFY2(loesung->text().contains(QString::fromStdString(GerundeteLoesung(Aufgabe.Fragen[i]))),
+               qPrintable(loesung->text()));
+    }
+    auto* rechenweg = fixture.control<QLabel>("Uebung_Rechenweg");
+    QVERIFY(!rechenweg->isHidden());
+    QVERIFY(rechenweg->text().startsWith("Rechenweg der Aufgabe"));
+    QVERIFY(zusammenfassung->text().contains("Die Lösung wurde gezeigt"));
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Pruefen"), Qt::LeftButton);
+    QVERIFY(zusammenfassung->text().startsWith("1 von "));
+    QVERIFY(zusammenfassung->text().contains("Die Lösung wurde gezeigt"));
+    QCOMPARE(fixture.window().eingaben(), Eingaben);
+    // A new task starts without the solution.
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    QVERIFY(fixture.control<QLabel>("Uebung_Loesung_1")->isHidden());
+    QVERIFY(rechenweg->isHidden());
   }
 
   void uebernehmenOpensTheInputsInTheCalculator() {

@@ -464,7 +464,8 @@ class WindowGuideTest : public QObject {
     QVERIFY(help->isVisible());
     QVERIFY(!help->frameGeometry().intersects(fixture.window().frameGeometry()));
     for (const char* word :
-         {"A1", "A2", "B1", "B2", "C:", "E:", "Umrechnungsfaktor", "Gleichzeitigkeitsfaktor"})
+         {"A1", "A2", "B1", "B2", "C:", "E:", "Umrechnungsfaktor", "Gleichzeitigkeitsfaktor", "Iw in A",
+          "cos φ", "Nennstrom", "Achtung", "Der Nachweis"})
       QVERIFY2(VerlegeartenHilfe::html().contains(word), word);
     help->close();
   }

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,12 +80,31 @@ QString Hinweis(const std::string& Text) {
          Html(Text) + QStringLiteral("</td></tr></table>");
 }
 
+// The notes under the title, their line breaks kept.
+QString Notizen(const std::string& Text) {
+  if (Text.empty()) return {};
+  return QStringLiteral("<p class=\"notizen\">%1</p>").arg(Html(Text).replace(u'\n', QStringLiteral("<br>")));
+}
+
 QString Kopf(const TBerechnungsblattInhalt& Inhalt) {
   return QStringLiteral(
              "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
              "<td><span class=\"titel\">%1</span><br>Berechnungsblatt Kupferleitung</td>"
-             "<td align=\"right\" valign=\"top\">%2</td></tr></table><hr>")
-      .arg(Html(Inhalt.Blatt.Titel), Html(Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
+             "<td align=\"right\" valign=\"top\">%2</td></tr></table>%3<hr>")
+      .arg(Html(Inhalt.Blatt.Titel), Html(Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"))),
+           Notizen(Inhalt.Blatt.Notizen));
+}
+
+// The plain summary on the first page, in one paragraph so that the sheet
+// keeps its pages; the figures in bold as in the worked solution.
+QString Kurz(const std::vector<TErgebnisPunkt>& Punkte) {
+  if (Punkte.empty()) return {};
+  QStringList Teile;
+  for (const TErgebnisPunkt& Punkt : Punkte)
+    Teile << QStringLiteral("<span%1>%2<b>%3</b>%4</span>")
+                 .arg(Punkt.Warnung ? QStringLiteral(" class=\"warnung\"") : QString(), Html(Punkt.Vorne),
+                      Html(Punkt.Stark), Html(Punkt.Hinten));
+  return QStringLiteral("<p class=\"kurz\">%1</p>").arg(Teile.join(QStringLiteral(" · ")));
 }
 
 QString Eingaben(const TBerechnungsblatt& Blatt) {
@@ -169,6 +189,7 @@ QString Stil() {
              ".erfuellt { color: #006000; font-weight: bold; }"
              ".offen { color: #8a5a00; font-weight: bold; }"
              ".annahmen { font-size: 8.5pt; color: #404040; }"
+             ".kurz, .notizen { font-size: 9pt; margin-top: 0px; margin-bottom: 0px; }"
              ".hinweis { border-color: %1; border-style: solid; margin-top: 6px; }"
              ".hinweis td { color: %1; font-weight: bold; font-size: 12pt; }")
       .arg(Rot);
@@ -176,7 +197,7 @@ QString Stil() {
 
 QString BlattHtml(const TBerechnungsblattInhalt& Inhalt) {
   const TBerechnungsblatt& Blatt = Inhalt.Blatt;
-  QString Text = Kopf(Inhalt);
+  QString Text = Kopf(Inhalt) + Kurz(Blatt.Kurz);
   for (const std::string& Note : {Blatt.Veraltet, Blatt.Fehler})
     if (!Note.empty()) Text += Hinweis(Note);
   Text += Eingaben(Blatt);

@@ -132,6 +132,11 @@ QMimeData* AllesAlsMime(const TBerechnungsblattInhalt& Inhalt) {
                        Inhalt.Datum.toString(QStringLiteral("dd.MM.yyyy"));
   Text << Kopf;
   Html += QStringLiteral("<h2>%1</h2>").arg(Kopf.toHtmlEscaped());
+  if (!Blatt.Notizen.empty()) {
+    const QString Notizen = QString::fromStdString(Blatt.Notizen);
+    Text << Notizen;
+    Html += QStringLiteral("<p>%1</p>").arg(Notizen.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+  }
   for (const std::string& Note : {Blatt.Veraltet, Blatt.Fehler}) {
     if (Note.empty()) continue;
     const QString Hinweis = QString::fromStdString(Note);

@@ -120,6 +120,7 @@ bool FileHandling::laden(const QString& Pfad) {
   }
   const TStrangDatei& Datei = std::get<TStrangDatei>(Ergebnis);
   Fenster_.eingabenOeffnen(Datei.Eingaben, Datei.Nachweis);
+  Fenster_.formular().TitelNotizenSetzen(Datei.Titel, Datei.Notizen);
   dateiMerken(Pfad);
   emit meldung(text(GeoeffnetMeldung(dateiname().toStdString())));
   return true;
@@ -138,8 +139,9 @@ bool FileHandling::speichernUnter() {
 }
 
 bool FileHandling::speichernNach(const QString& Pfad) {
-  const QString Fehler =
-      StrangDateiSpeichern(Pfad, TStrangDatei{Fenster_.eingaben(), Fenster_.formular().NachweisEingaben()});
+  const TFormular& Form = Fenster_.formular();
+  const QString Fehler = StrangDateiSpeichern(
+      Pfad, TStrangDatei{Fenster_.eingaben(), Form.NachweisEingaben(), Form.Titel(), Form.Notizen()});
   if (!Fehler.isEmpty()) {
     ErrorReporter::current().report(Fehler);
     return false;

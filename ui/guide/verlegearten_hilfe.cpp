@@ -7,11 +7,33 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "formular/hilfe_texte.h"
 #include "ui/guide/input_help.h"
 
 namespace {
 
 constexpr QSize HelpSize{440, 540};
+
+// The model's sections on inputs, outputs, losses, fuse, warnings and the
+// Nachweis, as the page's help shows them: a paragraph per line, runs of
+// "- " lines as a list.
+QString modelSections() {
+  QString html;
+  for (const THilfeAbschnitt& section : Hilfeabschnitte()) {
+    html +=
+        QStringLiteral("<h3>") + QString::fromUtf8(section.Titel).toHtmlEscaped() + QStringLiteral("</h3>");
+    bool inList = false;
+    for (const QString& line : QString::fromUtf8(section.Text).split('\n')) {
+      const bool item = line.startsWith(QStringLiteral("- "));
+      if (item != inList) html += item ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
+      inList = item;
+      html += item ? QStringLiteral("<li>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</li>")
+                   : QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    if (inList) html += QStringLiteral("</ul>");
+  }
+  return html;
+}
 
 }  // namespace
 
@@ -37,7 +59,9 @@ QString VerlegeartenHilfe::html() {
       "<p>Selten laufen alle Verbraucher zugleich mit vollem Strom. Der Gleichzeitigkeitsfaktor in "
       "Prozent gibt an, welcher Anteil der eingetragenen Ströme gleichzeitig fließt; jeder Strom "
       "der Tabelle wird damit multipliziert. 100 % heißt: alle Verbraucher voll. Erlaubt sind 1 bis "
-      "100; er gilt, sobald das Feld verlassen wird.</p>"
+      "100; er gilt, sobald das Feld verlassen wird.</p>");
+  text += modelSections();
+  text += QStringLiteral(
       "<h3>Tastatur</h3>"
       "<p>Strg+Eingabe oder F9: berechnen. Tab: nächste Zelle einer Tabelle; Strg+Tab und "
       "Strg+Umschalt+Tab: aus der Tabelle zum nächsten oder vorigen Bedienelement. F1: diese "

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/files/file_handling.h"
@@ -19,10 +21,11 @@
 #include "ui/uebung/uebungsblatt.h"
 #include "uebung/antwort.h"
 #include "uebung/bewertung.h"
+#include "uebung/bewertung_text.h"
 
 namespace {
 
-constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung};
+constexpr TStufe Stufen[] = {TStufe::Einstieg, TStufe::Uebung, TStufe::Pruefung, TStufe::Nachweis};
 
 QLabel* textLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -48,7 +51,7 @@ void UebungsSeite::showEvent(QShowEvent* event) {
 
 void UebungsSeite::bauen() {
   if (gebaut()) return;
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = Rollbereich_ = new QScrollArea(this);
   scroll->setObjectName("Uebung_Rollbereich");
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -116,11 +119,20 @@ void UebungsSeite::createButtons() {
   Uebung_Uebernehmen->setObjectName("Uebung_Uebernehmen");
   row->addWidget(Uebung_Pruefen);
   row->addWidget(Uebung_Uebernehmen);
+  Uebung_LoesungZeigen = new QPushButton(QStringLiteral("Lösung &zeigen"), Inhalt_);
+  Uebung_LoesungZeigen->setObjectName("Uebung_LoesungZeigen");
+  row->addWidget(Uebung_LoesungZeigen);
   row->addStretch(1);
   layout->addLayout(row);
   Uebung_Zusammenfassung = textLabel(Inhalt_, "Uebung_Zusammenfassung");
   Uebung_Zusammenfassung->setAccessibleName(QStringLiteral("Zusammenfassung"));
+  // It takes the focus after „Prüfen“, so a screen reader reads the score.
+  Uebung_Zusammenfassung->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(Uebung_Zusammenfassung);
+  Uebung_Rechenweg = textLabel(Inhalt_, "Uebung_Rechenweg");
+  Uebung_Rechenweg->setAccessibleName(QString::fromStdString(AufgabenRechenwegTitel()));
+  Uebung_Rechenweg->hide();
+  layout->addWidget(Uebung_Rechenweg);
   createSheetButtons();
   layout->addStretch(1);
 }
@@ -165,6 +177,7 @@ void UebungsSeite::createConnections() {
   connect(Uebung_Laden, &QPushButton::clicked, this, &UebungsSeite::Uebung_LadenClick);
   connect(Uebung_Pruefen, &QPushButton::clicked, this, &UebungsSeite::Uebung_PruefenClick);
   connect(Uebung_Uebernehmen, &QPushButton::clicked, this, &UebungsSeite::Uebung_UebernehmenClick);
+  connect(Uebung_LoesungZeigen, &QPushButton::clicked, this, &UebungsSeite::Uebung_LoesungZeigenClick);
   // Enter in the number loads the task, as the button does.
   connect(Uebung_Nummer, &QSpinBox::editingFinished, this, [this] {
     if (Uebung_Nummer->hasFocus()) Uebung_LadenClick();
@@ -177,7 +190,30 @@ void UebungsSeite::Uebung_LadenClick() {
   aufgabeZeigen();
 }
 
-void UebungsSeite::Uebung_PruefenClick() { bewertungZeigen(Bewerten(Aufgabe_, antworten())); }
+void UebungsSeite::Uebung_PruefenClick() {
+  bewertungZeigen(Bewerten(Aufgabe_, antworten()));
+  // The score in focus, since Qt has no call that announces a text, and in
+  // view once the scroll area has laid out the longer texts.
+  Uebung_Zusammenfassung->setFocus(Qt::OtherFocusReason);
+  QTimer::singleShot(0, this, [this] { Rollbereich_->ensureWidgetVisible(Uebung_Zusammenfassung); });
+}
+
+void UebungsSeite::Uebung_LoesungZeigenClick() {
+  LoesungGezeigt_ = true;
+  const std::vector<std::string> Texte = LoesungsTexte(Aufgabe_);
+  for (int i = 0; i < Zeilen_.size(); ++i) {
+    Zeilen_[i].Loesung->setText(QString::fromStdString(Texte[static_cast<std::size_t>(i)]));
+    Zeilen_[i].Loesung->show();
+  }
+  QStringList Zeilen{QString::fromStdString(AufgabenRechenwegTitel())};
+  for (const TAufgabenRechenwegGruppe& G : AufgabenRechenweg(Aufgabe_)) {
+    Zeilen << QString() << QString::fromStdString(G.Titel);
+    for (const std::string& Zeile : G.Zeilen) Zeilen << QString::fromStdString(Zeile);
+  }
+  Uebung_Rechenweg->setText(Zeilen.join('\n'));
+  Uebung_Rechenweg->show();
+  zusammenfassungZeigen();
+}
 
 void UebungsSeite::Uebung_UebernehmenClick() {
   // Through the file handling, so changed inputs of an open file are asked about.
@@ -188,6 +224,10 @@ void UebungsSeite::aufgabeZeigen() {
   Uebung_Text->setText(QString::fromStdString(Aufgabe_.Titel + "\n\n" + Aufgabe_.Text));
   Uebung_Bild->setDaten(Aufgabe_.Bild);
   Uebung_Zusammenfassung->clear();
+  LoesungGezeigt_ = false;
+  Zusammenfassung_.reset();
+  Uebung_Rechenweg->clear();
+  Uebung_Rechenweg->hide();
   fragenZeigen();
 }
 
@@ -196,6 +236,7 @@ void UebungsSeite::fragenLeeren() {
     delete Zeile.Frage;
     delete Zeile.Antwort;
     delete Zeile.Bewertung;
+    delete Zeile.Loesung;
   }
   Zeilen_.clear();
 }
@@ -231,17 +272,22 @@ void UebungsSeite::fragenZeigen() {
     Zeile.Bewertung = textLabel(Inhalt_, "");
     Zeile.Bewertung->setObjectName("Uebung_Bewertung_" + Nr);
     Zeile.Bewertung->hide();
-    const int Reihe = static_cast<int>(2 * i);
+    Zeile.Loesung = textLabel(Inhalt_, "");
+    Zeile.Loesung->setObjectName("Uebung_Loesung_" + Nr);
+    Zeile.Loesung->hide();
+    const int Reihe = static_cast<int>(3 * i);
     Fragen_->addWidget(Zeile.Frage, Reihe, 0);
     Fragen_->addWidget(Zeile.Antwort, Reihe, 1);
     Fragen_->addWidget(Zeile.Bewertung, Reihe + 1, 0, 1, 2);
+    Fragen_->addWidget(Zeile.Loesung, Reihe + 2, 0, 1, 2);
     setTabOrder(Vorher, Zeile.Antwort);
     Vorher = Zeile.Antwort;
     Zeilen_.push_back(Zeile);
   }
   setTabOrder(Vorher, Uebung_Pruefen);
   setTabOrder(Uebung_Pruefen, Uebung_Uebernehmen);
-  setTabOrder(Uebung_Uebernehmen, Uebung_Anzahl);
+  setTabOrder(Uebung_Uebernehmen, Uebung_LoesungZeigen);
+  setTabOrder(Uebung_LoesungZeigen, Uebung_Anzahl);
   setTabOrder(Uebung_Anzahl, Uebung_Aufgabenblatt);
   setTabOrder(Uebung_Aufgabenblatt, Uebung_Loesungsblatt);
 }
@@ -265,5 +311,11 @@ void UebungsSeite::bewertungZeigen(const TBewertung& Bewertung) {
     Feld->setProperty("bewertung", QString::fromLatin1(UrteilName(B.Urteil)));
     Feld->show();
   }
-  Uebung_Zusammenfassung->setText(QString::fromStdString(Bewertung.Zusammenfassung.Text));
+  Zusammenfassung_ = std::make_unique<TZusammenfassung>(Bewertung.Zusammenfassung);
+  zusammenfassungZeigen();
+}
+
+void UebungsSeite::zusammenfassungZeigen() {
+  Uebung_Zusammenfassung->setText(
+      QString::fromStdString(ZusammenfassungsText(Zusammenfassung_.get(), LoesungGezeigt_)));
 }

@@ -7,9 +7,10 @@
 class QIODevice;
 class QWidget;
 
-// The sheet as rich text: title, then per task its title, text, loads and
-// questions (task sheet) or answers with their steps (solution sheet).
-QString UebungsblattHtml(const TUebungsblatt& Blatt);
+// The sheet on A4 pages of its own layout: the title, on the task sheet the
+// head's fields, then per task its title, text, loads, line drawing and
+// questions with ruled lines (task sheet) or its answers with their steps
+// (solution sheet). A task is kept on one page where it fits.
 // "Aufgabenblatt Einstieg 1–5", "Lösungsblatt Übung 17"
 QString UebungsblattTitel(const TUebungsblatt& Blatt);
 

@@ -67,6 +67,8 @@ class TFrm_Strangwerk : public QMainWindow {
   // The permanent place at the right of the status bar, empty until a note
   // is shown there.
   QLabel* statusNote() const { return StatusNote; }
+  // The plain summary of the last run, at the status bar's right.
+  QLabel* statusErgebnis() const { return StatusErgebnis; }
   QMenu* fileMenu() const { return Menus.Datei; }
   QMenu* editMenu() const { return Menus.Bearbeiten; }
   QMenu* helpMenu() const { return Menus.Hilfe; }
@@ -179,6 +181,7 @@ class TFrm_Strangwerk : public QMainWindow {
   QWidget* CentralArea = nullptr;
   QWidget* ClientArea = nullptr;
   QLabel* StatusNote = nullptr;
+  QLabel* StatusErgebnis = nullptr;
   MenuBar Menus;
 
   QTabWidget* TabbedNotebook1 = nullptr;

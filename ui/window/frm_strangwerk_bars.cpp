@@ -12,6 +12,7 @@
 #include "ui/files/file_handling.h"
 #include "ui/window/frm_strangwerk.h"
 #include "ui/grids/string_grid.h"
+#include "ui/window/titel_dialog.h"
 #include "ui/window/ueber_dialog.h"
 #include "ui/clipboard/kopieren.h"
 
@@ -27,6 +28,13 @@ void TFrm_Strangwerk::createBars() {
   statusBar()->setObjectName("StatusBar");
   // The window cannot be resized, so no grip.
   statusBar()->setSizeGripEnabled(false);
+  // The plain summary stays beside the messages, which keep the left; at
+  // most three quarters of the bar, so a message always has room.
+  StatusErgebnis = new QLabel(statusBar());
+  StatusErgebnis->setObjectName("ErgebnisKurz");
+  StatusErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+  StatusErgebnis->setMaximumWidth(ClientArea->width() * 3 / 4);
+  statusBar()->addPermanentWidget(StatusErgebnis);
   StatusNote = new QLabel(statusBar());
   StatusNote->setObjectName("StatusNote");
   statusBar()->addPermanentWidget(StatusNote);
@@ -56,6 +64,10 @@ void TFrm_Strangwerk::wireMenus() {
       statusBar()->showMessage(QStringLiteral("Exportiert: %1").arg(Pfad), MeldungsDauer);
   });
   connect(Menus.Beenden, &QAction::triggered, this, &QWidget::close);
+  connect(Menus.TitelNotizen, &QAction::triggered, this, [this] {
+    // The caption's modified mark follows through the display, as after every action.
+    handeln([this] { TitelNotizenBearbeiten(this, *Formular); });
+  });
 
   // Block pastes, the clearing buttons and their undo are the form's steps.
   // Ctrl+Z works anywhere in the window except in a text field, which claims

@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 
 #include "ui/window/frm_strangwerk.h"
 #include "ui/toolkit/radio_group.h"
 #include "ui/rechenweg/rechenweg_seite.h"
+#include "formular/ergebnis_kurz.h"
 #include "formular/rechenweg_nachweis.h"
 #include "ui/guide/veraltete_ergebnisse.h"
 #include "ui/grids/string_grid.h"
@@ -81,6 +83,13 @@ void TFrm_Strangwerk::anzeigen() {
          [&F](int Spalte, int Zeile) { return F.Ausgabezelle(Spalte, Zeile); });
   zeigen(*ListBox1, F.Bericht());
   Menus.Rueckgaengig->setEnabled(F.KannRueckgaengig());
+  // The figures in the line, elided where they do not fit; every point whole
+  // in the tooltip and for screen readers.
+  const QString Kurz = QString::fromStdString(ErgebnisKurzText(F));
+  StatusErgebnis->setText(
+      StatusErgebnis->fontMetrics().elidedText(Kurz, Qt::ElideRight, StatusErgebnis->maximumWidth()));
+  StatusErgebnis->setToolTip(QString::fromStdString(ErgebnisKurzLang(F)));
+  StatusErgebnis->setAccessibleDescription(StatusErgebnis->toolTip());
   // The worked solution of each run once, also of one that ended in an error.
   // Its part "Nachweis" again whenever the Nachweis's inputs change.
   if (F.Rechenlaeufe() != GezeigteLaeufe || F.Rechenweg().empty() != Rechenweg_Seite->rechenweg().empty() ||

@@ -38,6 +38,7 @@ MenuBar buildMenuBar(QMainWindow& Fenster) {
   m.Speichern = eintrag(m.Datei, "&Speichern", "Aktion_Speichern", QKeySequence::Save);
   m.SpeichernUnter = eintrag(m.Datei, "Speichern &unter…", "Aktion_SpeichernUnter",
                              tasten(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+  m.TitelNotizen = eintrag(m.Datei, "&Titel und Notizen…", "Aktion_TitelNotizen");
   m.Datei->addSeparator();
   m.Drucken = eintrag(m.Datei, "&Drucken…", "Aktion_Drucken", QKeySequence::Print);
   m.Druckvorschau = eintrag(m.Datei, "Druck&vorschau…", "Aktion_Druckvorschau");

@@ -13,6 +13,7 @@ struct MenuBar {
   QMenu* RecentFiles = nullptr;
   QAction* Speichern = nullptr;
   QAction* SpeichernUnter = nullptr;
+  QAction* TitelNotizen = nullptr;
   QAction* Drucken = nullptr;
   QAction* Druckvorschau = nullptr;
   QAction* AlsPdf = nullptr;

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "formular/datei_texte.h"
+#include "formular/ergebnis_kurz.h"
 #include "formular/formular.h"
+#include "formular/hilfe_texte.h"
 #include "formular/meldungen.h"
 #include "web/binding/ansicht.h"
 #include "web/binding/blatt_daten.h"
 #include "web/binding/eingaben_wert.h"
 #include "web/binding/nachweis_daten.h"
+#include "web/binding/rechenweg_daten.h"
 
 namespace {
 
@@ -61,11 +64,15 @@ class Strangwerk {
   // of the file they came from or went to.
   // The Nachweis's inputs travel with them: a file's are opened, an
   // exercise's inputs bring none and leave the defaults.
+  // Title and notes travel with them as the file's "titel" and "notizen".
   emscripten::val eingaben() const {
-    return EingabenWert(Formular_.Eingaben(), Formular_.NachweisEingaben());
+    emscripten::val Wert = EingabenWert(Formular_.Eingaben(), Formular_.NachweisEingaben());
+    TitelNotizenWert(Wert, Formular_.Titel(), Formular_.Notizen());
+    return Wert;
   }
   void eingabenOeffnen(const emscripten::val& Wert) {
     Formular_.EingabenOeffnen(EingabenAusWert(Wert), NachweisAusWert(Wert));
+    Formular_.TitelNotizenSetzen(TitelAusWert(Wert), NotizenAusWert(Wert));
     Formular_.GespeichertSetzen(Formular_.Eingaben());
   }
   // A task's inputs from the exercises: opened and calculated as a file's
@@ -90,6 +97,18 @@ class Strangwerk {
   }
   // Every input control's help, for the page's titles.
   static emscripten::val hilfeTexte() { return HilfeObjekt(); }
+  // ---- The help dialog's sections
+  static emscripten::val hilfeAbschnitte() {
+    emscripten::val Feld = emscripten::val::array();
+    for (const THilfeAbschnitt& A : Hilfeabschnitte()) {
+      emscripten::val H = emscripten::val::object();
+      H.set("titel", std::string(A.Titel));
+      H.set("text", std::string(A.Text));
+      Feld.call<void>("push", H);
+    }
+    return Feld;
+  }
+  // ---- End of the help dialog's sections
   // ---- End of the sheet's block
   // ---- Undo, the temperature arrows and the file session's texts
   bool rueckgaengig() { return Formular_.Rueckgaengig(); }
@@ -111,6 +130,23 @@ class Strangwerk {
   void nachweisLeitertemperaturWaehlen(int Index) { Formular_.NachweisLeitertemperaturWaehlen(Index); }
   void nachweisIaEingeben(const std::string& Text) { Formular_.NachweisIaEingeben(Text); }
   // ---- End of the Nachweis's block
+
+  // ---- Title, notes and the plain summary
+  std::string titel() const { return Formular_.Titel(); }
+  std::string notizen() const { return Formular_.Notizen(); }
+  void titelNotizenSetzen(const std::string& Titel, const std::string& Notizen) {
+    Formular_.TitelNotizenSetzen(Titel, Notizen);
+  }
+  // [{vorne, stark, hinten, warnung}]: the points of the worked solution's "Ergebnis".
+  emscripten::val ergebnisKurz() const { return RechenwegObjekt({ErgebnisKurz(Formular_), {}})["ergebnis"]; }
+  // A shared link's file: opened and calculated as a file's inputs are,
+  // title and notes included, but belonging to no file.
+  void linkOeffnen(const emscripten::val& Wert) {
+    Formular_.EingabenOeffnen(EingabenAusWert(Wert), NachweisAusWert(Wert));
+    Formular_.TitelNotizenSetzen(TitelAusWert(Wert), NotizenAusWert(Wert));
+    Formular_.GespeichertSetzen(std::nullopt);
+  }
+  // ---- End of title, notes and summary
 
  private:
   TMeldungsSammler Sammler_;
@@ -150,6 +186,7 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       // The sheet's block
       .function("blatt", &Strangwerk::blatt)
       .class_function("hilfeTexte", &Strangwerk::hilfeTexte)
+      .class_function("hilfeAbschnitte", &Strangwerk::hilfeAbschnitte)  // the help dialog's sections
       // ---- Undo, the temperature arrows and the file session's texts
       .function("rueckgaengig", &Strangwerk::rueckgaengig)
       .function("temperaturSchritt", &Strangwerk::temperaturSchritt)
@@ -167,6 +204,13 @@ EMSCRIPTEN_BINDINGS(strangwerk) {
       .function("nachweisZvEingeben", &Strangwerk::nachweisZvEingeben)
       .function("nachweisSchutzleiterEingeben", &Strangwerk::nachweisSchutzleiterEingeben)
       .function("nachweisLeitertemperaturWaehlen", &Strangwerk::nachweisLeitertemperaturWaehlen)
-      .function("nachweisIaEingeben", &Strangwerk::nachweisIaEingeben);
-  // ---- End of the Nachweis's block
+      .function("nachweisIaEingeben", &Strangwerk::nachweisIaEingeben)
+      // ---- End of the Nachweis's block
+      // ---- Title, notes and the plain summary
+      .function("titel", &Strangwerk::titel)
+      .function("notizen", &Strangwerk::notizen)
+      .function("titelNotizenSetzen", &Strangwerk::titelNotizenSetzen)
+      .function("ergebnisKurz", &Strangwerk::ergebnisKurz)
+      .function("linkOeffnen", &Strangwerk::linkOeffnen);
+  // ---- End of title, notes and summary
 }

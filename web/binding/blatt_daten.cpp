@@ -89,6 +89,10 @@ val BlattObjekt(const TBerechnungsblatt& Blatt) {
   B.set("ausgabetabelle", Tabelle(Blatt.Ausgabetabelle));
   B.set("nachweis", Nachweis(Blatt.Nachweis));
   B.set("rechenweg", RechenwegObjekt(Blatt.Rechenweg));
+  // ---- Notes and summary
+  B.set("notizen", Blatt.Notizen);
+  B.set("kurz", RechenwegObjekt({Blatt.Kurz, {}})["ergebnis"]);
+  // ---- End of notes and summary
   return B;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "datei/link_datei.h"
 #include "datei/strang_datei.h"
 #include "formular/datei_texte.h"
 #include "web/binding/eingaben_wert.h"
@@ -22,6 +23,12 @@ val Ergebnis(const std::string& Meldung, const val& Eingaben) {
 
 double Hoechstgroesse() { return static_cast<double>(StrangDateiHoechstgroesse); }
 
+val DateiWert(const TStrangDatei& Datei) {
+  val Wert = EingabenWert(Datei.Eingaben, Datei.Nachweis);
+  TitelNotizenWert(Wert, Datei.Titel, Datei.Notizen);
+  return Wert;
+}
+
 }  // namespace
 
 val DateiLesen(const std::string& Name, double Groesse, const std::string& Bytes) {
@@ -34,14 +41,26 @@ val DateiLesen(const std::string& Name, double Groesse, const std::string& Bytes
   const std::variant<TStrangDatei, std::string> Gelesen = StrangDateiInhaltLesen(std::string_view(Bytes));
   if (const auto* Meldung = std::get_if<std::string>(&Gelesen))
     return Ergebnis(DateiNichtZuOeffnen(Name, *Meldung), val::null());
-  const TStrangDatei& Datei = std::get<TStrangDatei>(Gelesen);
-  return Ergebnis({}, EingabenWert(Datei.Eingaben, Datei.Nachweis));
+  return Ergebnis({}, DateiWert(std::get<TStrangDatei>(Gelesen)));
 }
 
-// The Nachweis's inputs at their defaults write the file as before.
+// The Nachweis's inputs at their defaults, an empty title and empty notes
+// write the file as before.
 std::string DateiText(const val& Eingaben) {
-  return StrangDateiText(TStrangDatei{EingabenAusWert(Eingaben), NachweisAusWert(Eingaben)});
+  return StrangDateiText(TStrangDatei{EingabenAusWert(Eingaben), NachweisAusWert(Eingaben),
+                                      TitelAusWert(Eingaben), NotizenAusWert(Eingaben)});
 }
+
+// ---- Share by link: the text after "#datei=" and back. The message names
+// the file "Link"; a text that is no base64url has its own.
+std::string LinkText(const val& Eingaben) { return Base64UrlText(DateiText(Eingaben)); }
+
+val LinkLesen(const std::string& Text) {
+  const std::variant<TStrangDatei, std::string> Gelesen = LinkDateiLesen(Text);
+  if (const auto* Meldung = std::get_if<std::string>(&Gelesen)) return Ergebnis(*Meldung, val::null());
+  return Ergebnis({}, DateiWert(std::get<TStrangDatei>(Gelesen)));
+}
+// ---- End of share by link
 
 std::string DateiLesefehler(const std::string& Name, const std::string& Grund) {
   return DateiNichtZuLesen(Name, Grund);
@@ -52,4 +71,6 @@ EMSCRIPTEN_BINDINGS(strangdatei) {
   emscripten::function("text", &DateiText);
   emscripten::function("lesefehler", &DateiLesefehler);
   emscripten::function("hoechstgroesse", &Hoechstgroesse);
+  emscripten::function("linkText", &LinkText);
+  emscripten::function("linkLesen", &LinkLesen);
 }

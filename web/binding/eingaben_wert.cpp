@@ -93,3 +93,13 @@ TNachweisEingaben NachweisAusWert(const val& Wert) {
   }
   return Nachweis;
 }
+
+// ---- Title and notes
+void TitelNotizenWert(val& Wert, const std::string& Titel, const std::string& Notizen) {
+  Wert.set("titel", Titel);
+  Wert.set("notizen", Notizen);
+}
+
+std::string TitelAusWert(const val& Wert) { return Text(Wert, "titel"); }
+std::string NotizenAusWert(const val& Wert) { return Text(Wert, "notizen"); }
+// ---- End of title and notes

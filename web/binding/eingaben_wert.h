@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+
 #include "calc/strang_eingaben.h"
 #include "nachweis/eingaben.h"
 
@@ -19,3 +21,10 @@ TStrangEingaben EingabenAusWert(const emscripten::val& Wert);
 // The Nachweis's inputs back from such an object; without "nachweis" (an
 // exercise's inputs), their defaults.
 TNachweisEingaben NachweisAusWert(const emscripten::val& Wert);
+
+// ---- Title and notes: the fields "titel" and "notizen" of such an object,
+// as the file names them; a missing one is empty.
+void TitelNotizenWert(emscripten::val& Wert, const std::string& Titel, const std::string& Notizen);
+std::string TitelAusWert(const emscripten::val& Wert);
+std::string NotizenAusWert(const emscripten::val& Wert);
+// ---- End of title and notes

@@ -71,20 +71,32 @@ val AufgabeLaden(const std::string& StufenText, const std::string& NummerText) {
   return Ergebnis("aufgabe", {}, Aufgabe(UebungsAufgabe(std::get<TStufe>(Stufe), std::get<int>(Nummer))));
 }
 
-// {fragen: [{urteil, text}], zusammenfassung} for the answers to a task the
-// page loaded; null for a level or number no task has. A missing or
-// non-text answer counts as empty.
-val AntwortenBewerten(const std::string& StufenText, int Nummer, const val& Antworten) {
+// The task a page loaded; none for a level or number no task has.
+std::optional<TUebungsAufgabe> GeladeneAufgabe(const std::string& StufenText, int Nummer) {
   const std::optional<TStufe> Stufe = StufeAusName(StufenText);
-  if (!Stufe || Nummer < KleinsteNummer || Nummer > GroessteNummer) return val::null();
-  const TUebungsAufgabe A = UebungsAufgabe(*Stufe, Nummer);
-  std::vector<std::string> AntwortTexte(A.Fragen.size());
+  if (!Stufe || Nummer < KleinsteNummer || Nummer > GroessteNummer) return std::nullopt;
+  return UebungsAufgabe(*Stufe, Nummer);
+}
+
+// A missing or non-text answer counts as empty.
+std::vector<std::string> AntwortTexte(const TUebungsAufgabe& A, const val& Antworten) {
+  std::vector<std::string> Texte(A.Fragen.size());
   if (Antworten.isArray())
-    for (std::size_t i = 0; i < AntwortTexte.size(); ++i) {
+    for (std::size_t i = 0; i < Texte.size(); ++i) {
       const val Antwort = Antworten[i];
-      if (Antwort.isString()) AntwortTexte[i] = Antwort.as<std::string>();
+      if (Antwort.isString()) Texte[i] = Antwort.as<std::string>();
     }
-  const TBewertung B = Bewerten(A, AntwortTexte);
+  return Texte;
+}
+
+// {fragen: [{urteil, text}], zusammenfassung} for the answers to a task the
+// page loaded, the summary with the note once the solution was shown; null
+// for a level or number no task has.
+val AntwortenBewerten(const std::string& StufenText, int Nummer, const val& Antworten, bool LoesungGezeigt) {
+  const std::optional<TUebungsAufgabe> Geladen = GeladeneAufgabe(StufenText, Nummer);
+  if (!Geladen) return val::null();
+  const TUebungsAufgabe& A = *Geladen;
+  const TBewertung B = Bewerten(A, AntwortTexte(A, Antworten));
   val Fragen = val::array();
   for (const TFragenBewertung& F : B.Fragen) {
     val Frage = val::object();
@@ -94,7 +106,34 @@ val AntwortenBewerten(const std::string& StufenText, int Nummer, const val& Antw
   }
   val Objekt = val::object();
   Objekt.set("fragen", Fragen);
-  Objekt.set("zusammenfassung", B.Zusammenfassung.Text);
+  Objekt.set("zusammenfassung", ZusammenfassungsText(&B.Zusammenfassung, LoesungGezeigt));
+  return Objekt;
+}
+
+// {fragen: [text], rechenweg: {titel, gruppen: [{titel, zeilen}]}, zusammenfassung}:
+// what „Lösung zeigen“ shows for a task the page loaded. Antworten are the
+// answers last marked, null before the first „Prüfen“; null for a level or
+// number no task has.
+val LoesungZeigen(const std::string& StufenText, int Nummer, const val& Antworten) {
+  const std::optional<TUebungsAufgabe> Geladen = GeladeneAufgabe(StufenText, Nummer);
+  if (!Geladen) return val::null();
+  const TUebungsAufgabe& A = *Geladen;
+  std::optional<TBewertung> B;
+  if (Antworten.isArray()) B = Bewerten(A, AntwortTexte(A, Antworten));
+  val Gruppen = val::array();
+  for (const TAufgabenRechenwegGruppe& G : AufgabenRechenweg(A)) {
+    val Gruppe = val::object();
+    Gruppe.set("titel", G.Titel);
+    Gruppe.set("zeilen", Texte(G.Zeilen));
+    Gruppen.call<void>("push", Gruppe);
+  }
+  val Rechenweg = val::object();
+  Rechenweg.set("titel", AufgabenRechenwegTitel());
+  Rechenweg.set("gruppen", Gruppen);
+  val Objekt = val::object();
+  Objekt.set("fragen", Texte(LoesungsTexte(A)));
+  Objekt.set("rechenweg", Rechenweg);
+  Objekt.set("zusammenfassung", ZusammenfassungsText(B ? &B->Zusammenfassung : nullptr, true));
   return Objekt;
 }
 
@@ -126,12 +165,22 @@ val BlattLaden(const std::string& StufenText, const std::string& StartText, cons
     Objekt.set("titel", A.Titel);
     Objekt.set("text", A.Text);
     Objekt.set("lasten", A.Lasten);
-    Objekt.set("fragen", Texte(A.Fragen));
+    val FragenListe = val::array();
+    for (const TBlattFrage& F : A.Fragen) {
+      val Frage = val::object();
+      Frage.set("text", F.Text);
+      Frage.set("einheit", F.Einheit);
+      Frage.set("jaNein", F.JaNein);
+      FragenListe.call<void>("push", Frage);
+    }
+    Objekt.set("bild", LeitungsbildObjekt(A.Bild));
+    Objekt.set("fragen", FragenListe);
     Objekt.set("loesungen", LoesungsListe);
     Aufgaben.call<void>("push", Objekt);
   }
   val Objekt = val::object();
   Objekt.set("titel", Inhalt.Titel);
+  Objekt.set("kopffelder", Texte(Inhalt.Kopffelder));
   Objekt.set("aufgaben", Aufgaben);
   return Ergebnis("blatt", {}, Objekt);
 }
@@ -141,5 +190,6 @@ val BlattLaden(const std::string& StufenText, const std::string& StartText, cons
 EMSCRIPTEN_BINDINGS(stranguebung) {
   emscripten::function("laden", &AufgabeLaden);
   emscripten::function("bewerten", &AntwortenBewerten);
+  emscripten::function("loesung", &LoesungZeigen);
   emscripten::function("blatt", &BlattLaden);
 }

@@ -12,10 +12,12 @@ import type { Blatt, BlattNachweis } from "./strangwerk.js";
 const blatt = element("Blatt", HTMLElement);
 
 // A table of text rows; the first row and column are headers where kopf is set.
+// The header row is the table's head, which print repeats on every page.
 function tabelle(zeilen: string[][], kopf: boolean): HTMLTableElement {
   const t = neu("table", "", kopf ? "gitter" : "werte");
+  const koerper = t.createTBody();
   for (const [r, zeile] of zeilen.entries()) {
-    const tr = t.insertRow();
+    const tr = kopf && r === 0 ? t.createTHead().insertRow() : koerper.insertRow();
     for (const [c, text] of zeile.entries()) {
       const zelle = neu(kopf && (r === 0 || c === 0) ? "th" : "td", text);
       tr.append(zelle);
@@ -57,7 +59,7 @@ function nachweis(n: BlattNachweis): HTMLElement[] {
   if (n.pruefungen.length > 0) {
     const t = tabelle([["Prüfung", "Wert", "Grenze", "Ergebnis"]], true);
     for (const p of n.pruefungen) {
-      const tr = t.insertRow();
+      const tr = t.tBodies[0]?.insertRow() ?? t.insertRow();
       tr.append(neu("th", p.pruefung), neu("td", p.wert), neu("td", p.grenze));
       tr.append(neu("td", p.statusText, `pruefung-${p.status}`));
     }
@@ -75,6 +77,17 @@ export function blattZeichnen(b: Blatt): void {
   const kopf = neu("header", "", "blattkopf");
   kopf.append(neu("p", b.titel, "titel"), neu("p", blattDatum()));
   teile.push(kopf);
+  if (b.notizen !== "") teile.push(neu("p", b.notizen, "blattnotizen"));
+  // The plain summary on the first page, above the report.
+  if (b.kurz.length > 0) {
+    const kurz = neu("ul", "", "blattkurz");
+    for (const p of b.kurz) {
+      const li = neu("li", p.vorne, p.warnung ? "warnung" : "");
+      li.append(neu("strong", p.stark), p.hinten);
+      kurz.append(li);
+    }
+    teile.push(kurz);
+  }
   for (const note of [b.veraltet, b.fehler]) if (note !== "") teile.push(neu("p", note, "blatthinweis"));
   teile.push(...eingaben(b));
   const bild = document.getElementById("Leitungsbild");

@@ -138,7 +138,36 @@ export async function eingabenUebernehmen(modell: Modell, eingaben: StrangEingab
   return true;
 }
 
-function ladefehler(fehler: unknown): void {
+// ---- Share by link
+// The page's address with "#datei=" and the bytes "Speichern" would write.
+export async function linkAdresse(modell: Modell): Promise<string> {
+  const text = (await dateimodul()).linkText(modell.lesen((f) => f.eingaben()));
+  return `${location.href.split("#")[0] ?? ""}#datei=${text}`;
+}
+
+// Opens the file a link's text holds, as "Öffnen …" opens a file: the
+// question first, then the whole text checked; a bad one shows its message
+// and changes nothing. The inputs then belong to no file.
+export async function linkOeffnen(modell: Modell, text: string): Promise<void> {
+  if (!(await verlustErlaubt(modell))) return;
+  const bibliothek = await dateimodul();
+  const gelesen = bibliothek.linkLesen(text);
+  if (gelesen.eingaben === null) {
+    meldungenZeigen([{ text: gelesen.meldung, ort: null }]);
+    return;
+  }
+  const eingaben = gelesen.eingaben;
+  modell.handeln((f) => f.linkOeffnen(eingaben));
+  dateiname = "";
+  titelSetzen(modell);
+  textSetzen(
+    status,
+    modell.lesen((f) => f.geoeffnetMeldung("Link")),
+  );
+}
+// ---- End of share by link
+
+export function ladefehler(fehler: unknown): void {
   console.warn(fehler);
   meldungenZeigen([
     { text: "Die Dateifunktionen konnten nicht geladen werden. Bitte die Seite neu laden.", ort: null },

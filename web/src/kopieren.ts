@@ -69,6 +69,10 @@ export function allesInhalt(b: Blatt): Inhalt {
   const kopf = `${b.titel}, ${blattDatum()}`;
   const text = [kopf];
   let html = `<h2>${escape(kopf)}</h2>`;
+  if (b.notizen !== "") {
+    text.push(b.notizen);
+    html += `<p>${escape(b.notizen).replace(/\n/g, "<br>")}</p>`;
+  }
   for (const note of [b.veraltet, b.fehler]) {
     if (note === "") continue;
     text.push(note);

@@ -13,6 +13,10 @@ export interface StrangDateiModul {
   text(eingaben: StrangEingaben): string;
   lesefehler(name: string, grund: string): string;
   hoechstgroesse(): number; // bytes; larger files are refused unread
+  // Share by link: the text after "#datei=" for the bytes text() gives, and
+  // such a text read back as a file named "Link".
+  linkText(eingaben: StrangEingaben): string;
+  linkLesen(text: string): Gelesen;
 }
 
 declare function ladeStrangDatei(optionen?: object): Promise<StrangDateiModul>;

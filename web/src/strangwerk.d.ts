@@ -86,7 +86,9 @@ export interface Rechenweg {
 
 // What the printed sheet and "Alles kopieren" show, as the form model puts it.
 export interface Blatt {
-  titel: string; // the file's name, or "Neue Berechnung"
+  titel: string; // the title, else the file's name, else "Neue Berechnung"
+  notizen: string; // under the title; may be empty
+  kurz: RechenwegPunkt[]; // the plain summary, above the report
   veraltet: string; // the note when the inputs changed after the calculation; empty when not
   fehler: string; // "Noch nicht berechnet." or the last calculation's error; empty when it ended well
   eingaben: [string, string][]; // label and value, as the controls show them
@@ -153,6 +155,9 @@ export interface StrangEingaben {
   // The Nachweis's inputs as the file's object "nachweis" holds them; an
   // exercise's inputs come without (the defaults).
   nachweis?: NachweisDateiEingaben;
+  // The file's "titel" and "notizen"; absent or empty for none.
+  titel?: string;
+  notizen?: string;
 }
 
 // ---- The section "Nachweis"
@@ -247,6 +252,13 @@ export interface Strangwerk {
   nachweisSchutzleiterEingeben(text: string): void;
   nachweisLeitertemperaturWaehlen(index: number): void;
   nachweisIaEingeben(text: string): void;
+  // ---- Title, notes and the plain summary
+  titel(): string;
+  notizen(): string;
+  titelNotizenSetzen(titel: string, notizen: string): void; // marks the file as modified
+  ergebnisKurz(): RechenwegPunkt[]; // the points of the worked solution's "Ergebnis"
+  linkOeffnen(eingaben: StrangEingaben): void; // a shared link's file; it belongs to no file
+  // ---- End of title, notes and summary
   // ---- End of the Nachweis's functions
   delete(): void;
 }
@@ -256,6 +268,7 @@ export interface StrangwerkModul {
     new (): Strangwerk;
     zahlZeichenFiltern(text: string): string;
     hilfeTexte(): Hilfe[]; // every input control's help, in the window's order
+    hilfeAbschnitte(): { titel: string; text: string }[]; // the help dialog's sections; a line each paragraph, "- " a list item
   };
 }
 

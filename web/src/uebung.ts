@@ -20,10 +20,16 @@ const bild = element("Uebung-Bild", HTMLElement);
 const fragen = element("Uebung-Fragen", HTMLOListElement);
 const pruefen = knopf("Uebung-Pruefen");
 const uebernehmen = knopf("Uebung-Uebernehmen");
+const loesungZeigen = knopf("Uebung-Loesung-Zeigen");
 const zusammenfassung = element("Uebung-Zusammenfassung", HTMLElement);
+const rechenweg = element("Uebung-Rechenweg", HTMLElement);
 
 let modul: Promise<UebungsModul> | null = null;
 let aufgabe: UebungsAufgabe | null = null;
+// The answers last marked (null before the first „Prüfen“) and whether the
+// solution was shown: the module words the summary from both.
+let bewertet: string[] | null = null;
+let geloest = false;
 
 function uebungsmodul(): Promise<UebungsModul> {
   modul ??= import("./stranguebung.js").then((m) => m.default());
@@ -82,6 +88,7 @@ function frageZeile(f: UebungsFrage, i: number): HTMLLIElement {
   const bewertung = neu("p", "", "uebung-bewertung");
   bewertung.id = `Uebung-Bewertung-${i}`;
   bewertung.hidden = true;
+  // Uebung-Loesung-I is added only once the solution is shown.
   li.append(frage, feld, bewertung);
   return li;
 }
@@ -97,8 +104,19 @@ function zeigen(a: UebungsAufgabe): void {
   bild.replaceChildren(...(svg !== null ? [svg] : []));
   fragen.replaceChildren(...a.fragen.map((f, i) => frageZeile(f, i + 1)));
   textSetzen(zusammenfassung, "");
+  rechenweg.replaceChildren();
+  rechenweg.hidden = true;
+  bewertet = null;
+  geloest = false;
   pruefen.disabled = false;
   uebernehmen.disabled = false;
+  loesungZeigen.disabled = false;
+}
+
+// The score in view, a phone's screen too, and read out by its live region.
+function zusammenfassungZeigen(inhalt: string): void {
+  textSetzen(zusammenfassung, inhalt);
+  zusammenfassung.scrollIntoView({ block: "nearest" });
 }
 
 // fokus: false when the section loads its first task by itself.
@@ -118,14 +136,44 @@ function antworten(): string[] {
 
 async function bewerten(): Promise<void> {
   if (aufgabe === null) return;
-  const ergebnis = (await uebungsmodul()).bewerten(aufgabe.stufe, aufgabe.nummer, antworten());
+  const texte = antworten();
+  const ergebnis = (await uebungsmodul()).bewerten(aufgabe.stufe, aufgabe.nummer, texte, geloest);
   if (ergebnis === null) return;
+  bewertet = texte;
   ergebnis.fragen.forEach((b, i) => {
     const feld = element(`Uebung-Bewertung-${i + 1}`, HTMLElement);
     textSetzen(feld, b.text);
     feld.dataset["bewertung"] = b.urteil;
     feld.hidden = false;
   });
+  zusammenfassungZeigen(ergebnis.zusammenfassung);
+}
+
+async function loesen(): Promise<void> {
+  if (aufgabe === null) return;
+  const ergebnis = (await uebungsmodul()).loesung(aufgabe.stufe, aufgabe.nummer, bewertet);
+  if (ergebnis === null) return;
+  geloest = true;
+  ergebnis.fragen.forEach((text, i) => {
+    const id = `Uebung-Loesung-${i + 1}`;
+    let feld = document.getElementById(id);
+    if (feld === null) {
+      feld = neu("p", "", "uebung-loesung");
+      feld.id = id;
+      element(`Uebung-Bewertung-${i + 1}`, HTMLElement).after(feld);
+    }
+    textSetzen(feld, text);
+  });
+  const titel = neu("h4", ergebnis.rechenweg.titel);
+  const gruppen = ergebnis.rechenweg.gruppen.map((g) => {
+    const liste = neu("ul");
+    liste.append(...g.zeilen.map((z) => neu("li", z)));
+    const gruppe = neu("section");
+    gruppe.append(neu("h5", g.titel), liste);
+    return gruppe;
+  });
+  rechenweg.replaceChildren(titel, ...gruppen);
+  rechenweg.hidden = false;
   textSetzen(zusammenfassung, ergebnis.zusammenfassung);
 }
 
@@ -151,6 +199,7 @@ export function uebungBinden(modell: Modell): void {
     if (e.key === "Enter") laden().catch(ladefehler);
   });
   pruefen.addEventListener("click", () => bewerten().catch(ladefehler));
+  loesungZeigen.addEventListener("click", () => loesen().catch(ladefehler));
   fragen.addEventListener("keydown", (e) => {
     if (e.key === "Enter" && e.target instanceof HTMLInputElement) bewerten().catch(ladefehler);
   });

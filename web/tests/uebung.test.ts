@@ -82,13 +82,15 @@ async function urteile(seite: Page): Promise<string[]> {
 }
 
 // Einstieg and Übung in both question sets, Prüfung in both loss modes and
-// with a warning task among them, the first and the last number.
+// with a warning task among them, the first and the last number, and a task
+// of the level Nachweis.
 const Faelle: [string, number][] = [
   ["einstieg", 1],
   ["uebung", 17],
   ["pruefung", 4],
   ["pruefung", 12],
   ["pruefung", 999999],
+  ["nachweis", 7],
 ];
 
 for (const [stufe, nummer] of Faelle) {
@@ -137,6 +139,66 @@ test("a wrong cross-section is wrong; the drop that follows from it is a follow-
   expect(ergebnis[stelle("Iges")]).toBe("nicht-beantwortet");
   await expect(seite.locator(`#Uebung-Bewertung-${stelle("Uv") + 1}`)).toHaveText(/^Folgefehler – .*\(1 Punkt\)/);
   await expect(seite.locator("#Uebung-Zusammenfassung")).toContainText("1 von");
+});
+
+// „Prüfen“ with only the first answer names no value of the others; „Lösung
+// zeigen“ shows them all, with the task's own Rechenweg, and leaves the
+// calculator alone; its note outlives a later „Prüfen“.
+test("the values only once the solution is shown; its note stays", async ({ seite }) => {
+  const erwartet = await geladen(seite, "pruefung", 12);
+  const eingaben = await seite.locator("#Edit_U").inputValue();
+  await beantworten(seite, [erwartet.loesung[0]?.wert ?? ""]);
+  await urteile(seite);
+  const bewertungen = await seite.locator("#Uebung-Fragen .uebung-bewertung").allTextContents();
+  for (const text of bewertungen.slice(1)) {
+    expect(text).toContain("Hinweis: ");
+    expect(text).not.toContain("Richtig wäre");
+  }
+  await expect(seite.locator("[id^=Uebung-Loesung-]:not(#Uebung-Loesung-Zeigen)")).toHaveCount(0);
+  await expect(seite.locator("#Uebung-Rechenweg")).toBeHidden();
+
+  await seite.locator("#Uebung-Loesung-Zeigen").click();
+  for (const [i, l] of erwartet.loesung.entries()) {
+    const loesung = (await seite.locator(`#Uebung-Loesung-${i + 1}`).textContent()) ?? "";
+    const wert = /^Lösung: (\S+)/.exec(loesung)?.[1]?.replace(/\.$/, "") ?? "";
+    if (l.schluessel === "Zulaessig") {
+      expect(wert).toBe(l.wert);
+      continue;
+    }
+    // The value as the question rounds it, which the marking before did not show.
+    expect(Math.abs(zahl(wert) - zahl(l.wert))).toBeLessThanOrEqual(0.051);
+    expect(bewertungen[i]).not.toContain(wert);
+  }
+  await expect(seite.locator("#Uebung-Rechenweg")).toBeVisible();
+  await expect(seite.locator("#Uebung-Rechenweg h4")).toHaveText("Rechenweg der Aufgabe");
+  await expect(seite.locator("#Uebung-Zusammenfassung")).toContainText("Die Lösung wurde gezeigt");
+  await urteile(seite);
+  await expect(seite.locator("#Uebung-Zusammenfassung")).toContainText(/^1 von .*Die Lösung wurde gezeigt/);
+  await expect(seite.locator("#Edit_U")).toHaveValue(eingaben);
+  // A new task starts without it.
+  await laden(seite, "pruefung", 13);
+  await expect(seite.locator("#Uebung-Loesung-1")).toHaveCount(0);
+  await expect(seite.locator("#Uebung-Rechenweg")).toBeHidden();
+});
+
+// After „Prüfen“ the score is on the screen and announced, also when Enter
+// in the first answer marks with the summary far below.
+async function imBild(seite: Page, mitEnter: boolean): Promise<void> {
+  await geladen(seite, "pruefung", 12);
+  const erste = seite.locator("#Uebung-Antwort-1");
+  await erste.fill("1");
+  await erste.evaluate((e) => e.scrollIntoView({ block: "start" }));
+  const zusammenfassung = seite.locator("#Uebung-Zusammenfassung");
+  await expect(zusammenfassung).toHaveAttribute("aria-live", "polite");
+  if (mitEnter) await erste.press("Enter");
+  else await seite.locator("#Uebung-Pruefen").click();
+  await expect(zusammenfassung).not.toBeEmpty();
+  await expect(zusammenfassung).toBeInViewport();
+}
+
+test("after „Prüfen“ the summary is in view", async ({ seite }) => {
+  await seite.setViewportSize({ width: 1280, height: 500 });
+  await imBild(seite, true);
 });
 
 test("a bad number names what is wrong and changes nothing", async ({ seite }) => {
@@ -245,5 +307,9 @@ test.describe("on a phone", () => {
       .locator("#Uebung-Fragen input, #Uebung-Fragen select")
       .evaluateAll((es) => es.map((e) => e.getBoundingClientRect().height));
     expect(Math.min(...hoehen)).toBeGreaterThanOrEqual(44);
+  });
+
+  test("after „Prüfen“ the summary is in view", async ({ seite }) => {
+    await imBild(seite, false);
   });
 });

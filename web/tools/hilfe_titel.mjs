@@ -1,6 +1,7 @@
 // Writes the form model's help on each input control into the built page as
 // the control's title: the module the page loads supplies the texts, so the
-// page's tooltips and the window's are the same words.
+// page's tooltips and the window's are the same words. The help dialog's
+// sections come from the module in the same way.
 //   node tools/hilfe_titel.mjs SITE    (SITE/index.html, SITE/js/strangwerk.js)
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -36,4 +37,30 @@ for (const { name, text } of modul.Strangwerk.hilfeTexte()) {
   }
   html = html.replace(kennung, `${kennung} title="${escape(text)}"`);
 }
+
+// The help dialog's sections from the model, in place of its placeholder:
+// a paragraph per line, runs of "- " lines as a list.
+const platz = '<div id="Hilfe-Erklaerungen"></div>';
+if (html.split(platz).length !== 2) {
+  console.error(`${seite}: ${platz} steht nicht genau einmal darin.`);
+  process.exit(1);
+}
+const abschnitte = modul.Strangwerk.hilfeAbschnitte().map(({ titel, text }) => {
+  const teile = [`<h3>${escape(titel)}</h3>`];
+  let liste = [];
+  const listeSchliessen = () => {
+    if (liste.length > 0) teile.push(`<ul>${liste.join("")}</ul>`);
+    liste = [];
+  };
+  for (const zeile of text.split("\n")) {
+    if (zeile.startsWith("- ")) liste.push(`<li>${escape(zeile.slice(2))}</li>`);
+    else {
+      listeSchliessen();
+      teile.push(`<p>${escape(zeile)}</p>`);
+    }
+  }
+  listeSchliessen();
+  return teile.join("\n");
+});
+html = html.replace(platz, `<div id="Hilfe-Erklaerungen">\n${abschnitte.join("\n")}\n</div>`);
 await writeFile(seite, html);
