@@ -51,13 +51,13 @@ TBerechnungsErgebnis BerechnungsErgebnis(const TBerechnungsEingabe& Eingabe,
   try {
     BerechnungLaufen(Eingabe, E.Zustand, Mitschrift, E.Werte);
   } catch (const TEingabeFehler& Fehler) {
-    E.Fehler = TBerechnungsFehler{Fehler.Meldung(), Fehler.Ort(), false};
+    E.Fehler = TBerechnungsFehler{Fehler.Meldung(), Fehler.Ort(), false, std::nullopt};
     return E;
   } catch (const TRechenFehler& Fehler) {
-    E.Fehler = TBerechnungsFehler{Fehler.Meldung(), std::nullopt, false};
+    E.Fehler = TBerechnungsFehler{Fehler.Meldung(), std::nullopt, false, E.Werte.Stelle};
     return E;
   } catch (const std::exception& Fehler) {
-    E.Fehler = TBerechnungsFehler{Fehler.what(), std::nullopt, true};
+    E.Fehler = TBerechnungsFehler{Fehler.what(), std::nullopt, true, std::nullopt};
     return E;
   }
   E.Abgeleitet = AbgeleiteteWerteMelden(E.Zustand, E.Werte, Mitschrift);

@@ -34,6 +34,9 @@ struct TBerechnungsFehler {
   // an input record refused before anything was written (an index outside
   // the tables, more rows than given), or no memory.
   bool AndererFehler = false;
+  // The step the run was at when the calculation's own error ended it;
+  // none for a conversion error (see Ort) and for another exception.
+  std::optional<TRechenStelle> Stelle;
 };
 
 struct TBerechnungsErgebnis {

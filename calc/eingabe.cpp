@@ -65,6 +65,8 @@ void EingabeLesen(const TBerechnungsEingabe& Eingabe, TBerechnungsZustand& Zusta
   W.Spannung = ZahlAus(Eingabe.SpannungText, {TEingabeFeld::Spannung});
   EingabenMelden(Ausgabe, Zustand, W.Spannung, Temperatur);
   TRechenwegMelder Melden(Ausgabe);
-  for (int i = 1; i <= W.Anzahl; ++i)
+  for (int i = 1; i <= W.Anzahl; ++i) {
+    W.An(TSchrittArt::LastStrom, i);
     ZeileLesen(i, Eingabe.Zeilen[static_cast<std::size_t>(i - 1)], Zustand, W[i], Melden);
+  }
 }

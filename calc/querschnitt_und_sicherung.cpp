@@ -11,6 +11,7 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
   W.TabellenZeile = r;
   const TSchrittAngaben Tabelle{
       .Stromart = Zustand.Stromart, .VerlegungsArt = Zustand.VerlegungsArt, .TabellenZeile = r};
+  W.An(TSchrittArt::QuerschnittStrom);
   W.QuerschnittStrom =
       QuerschnittNachStrom(Belastbarkeit[static_cast<std::size_t>(r)], W.Iges.value(), Zustand.TempFaktor);
   Melden(TSchrittArt::QuerschnittStrom, 0, W.QuerschnittStrom, {W.Iges, Zustand.TempFaktor}, Tabelle);
@@ -19,14 +20,17 @@ void QuerschnittUndSicherung(const TBerechnungsZustand& Zustand, TErgebnisAusgab
   Ausgabe.BerichtZeile(ZeileGruppe(Zustand.VerlegungsArt, W.QuerschnittStrom));
   Ausgabe.BerichtZeile("");
 
+  W.An(TSchrittArt::ZuVerlegen);
   W.WegenVde = W.QuerschnittStrom >= W.QuerschnittVerlust;
   W.Querschnitt = NormQuerschnitt((W.WegenVde ? W.QuerschnittStrom : W.QuerschnittVerlust).value());
   Melden(TSchrittArt::ZuVerlegen, 0, W.Querschnitt, {W.QuerschnittStrom, W.QuerschnittVerlust},
          {.WegenVde = W.WegenVde});
   Ausgabe.BerichtZeile(ZeileZuVerlegen(W.WegenVde, W.Querschnitt));
 
+  W.An(TSchrittArt::SicherungsGrenze);
   W.SicherungsGrenze = WertBeiQuerschnitt(MaxSicherung[static_cast<std::size_t>(r)], W.Querschnitt.value());
   Melden(TSchrittArt::SicherungsGrenze, 0, W.SicherungsGrenze, {W.Querschnitt}, Tabelle);
+  W.An(TSchrittArt::Nennstrom);
   W.Nennstrom = SicherungsNennstrom(W.SicherungsGrenze.value(), W.Iges.value());
   Melden(TSchrittArt::Nennstrom, 0, W.Nennstrom, {W.SicherungsGrenze, W.Iges});
   Ausgabe.BerichtZeile(ZeileNennstrom(W.Nennstrom));

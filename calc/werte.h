@@ -29,6 +29,15 @@ struct TWarnungen {
   bool Irgendeine() const { return Belastbarkeit || Ueber150 || SicherungUnterIges; }
 };
 
+enum class TSchrittArt;  // calc/rechenweg.h
+
+// The step a run is at: an error that ends the run happened there. Nummer is
+// the load or section, 0 where none.
+struct TRechenStelle {
+  TSchrittArt Art{};
+  int Nummer = 0;
+};
+
 // The working values of one run; nothing of them outlives it.
 struct TBerechnungsWerte {
   int Anzahl = 0;
@@ -55,6 +64,9 @@ struct TBerechnungsWerte {
   int TabellenZeile = 0;  // r = 2 × VerlegungsArt + Stromart of Belastbarkeit and MaxSicherung
   bool WegenVde = false;  // the ampacity decided the cross-section to be laid
   TWarnungen Warnungen;
+  TRechenStelle Stelle;  // the step being worked out now
+
+  void An(TSchrittArt Art, int Nummer = 0) { Stelle = {Art, Nummer}; }
 
   TLeitungsAbschnitt& operator[](int i) { return Abschnitt[static_cast<std::size_t>(i)]; }
   const TLeitungsAbschnitt& operator[](int i) const { return Abschnitt[static_cast<std::size_t>(i)]; }

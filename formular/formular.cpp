@@ -13,6 +13,7 @@
 #include "calc/berechnungs_ergebnis.h"
 #include "calc/fehler.h"
 #include "calc/zahltext.h"
+#include "formular/fehler_hinweis.h"
 #include "formular/gitter_beschriftung.h"
 #include "nachweis/grundlage_aus_ergebnis.h"
 #include "tables/tabellen.h"
@@ -46,17 +47,27 @@ void TFormular::Behandelt(Handler&& Schritt) {
   try {
     std::forward<Handler>(Schritt)();
   } catch (const TEingabeFehler& Fehler) {
-    Meldungen_.Melden({Fehler.Meldung(), MeldungsText(Fehler.Meldung()), Fehler.Ort()});
+    Meldungen_.Melden(
+        {Fehler.Meldung(), MeldungsText(Fehler.Meldung()), Fehler.Ort(), std::exchange(Hinweis_, {})});
   } catch (const TRechenFehler& Fehler) {
-    Meldungen_.Melden({Fehler.Meldung(), MeldungsText(Fehler.Meldung()), std::nullopt});
+    Meldungen_.Melden(
+        {Fehler.Meldung(), MeldungsText(Fehler.Meldung()), std::nullopt, std::exchange(Hinweis_, {})});
   } catch (const std::exception& Fehler) {
-    Meldungen_.Melden({Fehler.what(), MeldungsText(Fehler.what()), std::nullopt});
+    Meldungen_.Melden({Fehler.what(), MeldungsText(Fehler.what()), std::nullopt, {}});
   }
 }
 
 // An input that a calculation reads changed: its results are out of date.
 void TFormular::Geaendert() {
   if (S_.Berechnet) S_.Veraltet = true;
+}
+
+void TFormular::Eingegeben() {
+  if (KannLoeschenRueckgaengig()) S_.Schritte.clear();
+}
+
+bool TFormular::KannLoeschenRueckgaengig() const {
+  return !S_.Schritte.empty() && S_.Schritte.back().Loeschen;
 }
 
 // The results were cleared or replaced without a calculation.
@@ -91,6 +102,7 @@ void TFormular::EingabezelleSetzen(int Spalte, int Zeile, const std::string& Tex
 
 void TFormular::AnzahlSetzen(int Index) {
   if (Index == S_.AnzahlIndex) return;
+  Eingegeben();
   S_.AnzahlIndex = Index;
   Geaendert();
   Behandelt([this] { AnzahlLeitungenRadioClick(); });
@@ -98,6 +110,7 @@ void TFormular::AnzahlSetzen(int Index) {
 
 void TFormular::VerlusteSetzen(int Index) {
   if (Index == S_.VerlusteIndex) return;
+  Eingegeben();
   S_.VerlusteIndex = Index;
   Geaendert();
   Behandelt([this] { VerlusteRadioClick(); });
@@ -105,6 +118,7 @@ void TFormular::VerlusteSetzen(int Index) {
 
 void TFormular::VerlusteTextSetzen(const std::string& Text) {
   if (Text == S_.Edit_Verluste) return;
+  Eingegeben();
   S_.Edit_Verluste = Text;
   Geaendert();
   Behandelt([this] { Edit_VerlusteChange(); });
@@ -112,24 +126,28 @@ void TFormular::VerlusteTextSetzen(const std::string& Text) {
 
 void TFormular::StromartSetzen(int Index) {
   if (!ImBereich(Index, 0, 1) || Index == S_.StromartIndex) return;
+  Eingegeben();
   S_.StromartIndex = Index;
   Geaendert();
 }
 
 void TFormular::VerlegungsArtWaehlen(int Index) {
   if (!ImBereich(Index, 0, 5) || Index == S_.VerlegungsArtIndex) return;
+  Eingegeben();
   S_.VerlegungsArtIndex = Index;
   Geaendert();
 }
 
 void TFormular::SpannungEingeben(const std::string& Text) {
   if (Text == S_.Edit_U) return;
+  Eingegeben();
   S_.Edit_U = Text;
   Geaendert();
 }
 
 void TFormular::GleichzeitigkeitEingeben(const std::string& Text) {
   if (Text == S_.GleichzeitigkeitsFaktor_txt) return;
+  Eingegeben();
   S_.GleichzeitigkeitsFaktor_txt = Text;
   Geaendert();
 }
@@ -172,6 +190,7 @@ void TFormular::GleichzeitigkeitVerlassen() {
 void TFormular::TemperaturAendern(int Position) {
   Position = std::clamp(Position, TemperaturMin, TemperaturMax);
   if (Position == S_.TemperaturPosition) return;
+  Eingegeben();
   S_.TemperaturPosition = Position;
   Behandelt([this] { TemperaturUpDownClick(); });
 }
@@ -185,6 +204,7 @@ void TFormular::ZelleEingeben(int Spalte, int Zeile, const std::string& Text) {
 }
 
 void TFormular::Berechnen() {
+  Eingegeben();  // the clearing's undo goes with the next calculation
   Behandelt([this] { Berechnen_cmdClick(); });
   // Also after an error: the results are those of this run.
   ++Rechenlaeufe_;
@@ -193,8 +213,11 @@ void TFormular::Berechnen() {
 }
 
 void TFormular::AllesLoeschen1() {
+  // One undoable step that puts back the whole form as it was before.
+  auto Vorher = std::make_shared<const TStand>(S_);
   Behandelt([this] { AllesLoeschen1Click(); });
   ErgebnisseVerworfen();
+  S_.Schritte.assign(1, TSchritt{{}, std::move(Vorher), true});
 }
 
 void TFormular::AllesLoeschen2() {
@@ -264,6 +287,7 @@ TStrangEingaben TFormular::Eingaben() const {
 
 void TFormular::Berechnen_cmdClick() {
   S_.FehlerOrt.reset();
+  S_.FehlerHinweis.clear();
   TBerechnungsErgebnis Ergebnis = BerechnungsErgebnis(Eingaben(), S_.Zustand);
   // The report and the grid keep what the run wrote, also before an error.
   for (const TAusgabeAufruf& Aufruf : Ergebnis.Ausgaben) {
@@ -286,13 +310,17 @@ void TFormular::Berechnen_cmdClick() {
     // Another error ends the handler before the run began: the last results stay.
     if (Fehler->AndererFehler) throw std::runtime_error(Fehler->Meldung);
     // The worked solution shows how far the run came; the sheet keeps the error.
+    TFehlerHinweis Hinweis = FehlerHinweis(Ergebnis);
     S_.FehlerOrt = Fehler->Ort;
+    if (!S_.FehlerOrt && !Hinweis.Eingaben.empty()) S_.FehlerOrt = Hinweis.Eingaben.front();
+    S_.FehlerHinweis = Hinweis.Text;
     S_.NachweisGrundlage.reset();
     NachweisAktualisieren();
     S_.Rechenweg = std::move(Ergebnis.Rechenweg);
     S_.LetzteBerechnung = Eingaben();
     S_.LetzterFehler = MeldungsText(Fehler->Meldung);
-    if (Fehler->Ort) throw TEingabeFehler(TRechenFehler(Fehler->Meldung), *Fehler->Ort);
+    Hinweis_ = S_.FehlerHinweis;
+    if (S_.FehlerOrt) throw TEingabeFehler(TRechenFehler(Fehler->Meldung), *S_.FehlerOrt);
     throw TRechenFehler(Fehler->Meldung);
   }
   S_.NachweisGrundlage = NachweisGrundlage(Ergebnis);

@@ -15,7 +15,8 @@
 //             the row counts including the header row
 //   report    Bericht()                                          std::vector<std::string>
 //   results   Veraltet(): inputs changed since the last calculation;
-//             FehlerOrt(): where the last calculation's input text failed
+//             FehlerOrt(): where the last calculation's input text failed, or
+//             the first input its failed step came from
 //
 // Actions and the handlers they run (the firing rules):
 //   AnzahlLeitungenWaehlen, VerlusteWaehlen   the radio group's handler, only
@@ -44,6 +45,7 @@
 //   F.Eingabezelle(0, 1) == "1. Leitung", M.Leer().
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,13 +61,15 @@
 
 // What a block paste did.
 struct TEinfuegen {
-  int Uebernommen = 0;  // cells inside the area (written, or already holding the text)
-  int Verworfen = 0;    // non-empty values that found no cell
-  std::string Fehler;   // why the whole text was refused (German); then nothing changed
+  int Uebernommen = 0;                  // cells inside the area (written, or already holding the text)
+  int Verworfen = 0;                    // non-empty values that found no cell
+  std::string Fehler;                   // why the whole text was refused (German); then nothing changed
+  bool KopfzeileUebersprungen = false;  // the first row held no number and was left out
+  int ZeilenVorher = 0;                 // the number of lines before, when the paste grew it; else 0
 };
 
-// The note a face shows after a paste: the refusal, else how many values
-// were dropped; empty when all found a cell.
+// The note a face shows after a paste: the refusal, else the skipped header
+// row and how many values were dropped; empty when all found a cell.
 //   {6, 3, ""} -> "3 Werte passten nicht in die Tabelle und wurden verworfen."
 std::string EinfuegenMeldung(const TEinfuegen& Ergebnis);
 
@@ -114,8 +118,11 @@ class TFormular {
   bool Fehlgeschlagen() const { return !S_.LetzterFehler.empty(); }
   // Inputs that a calculation reads changed since the last one.
   bool Veraltet() const { return S_.Veraltet; }
-  // Where the input text of the last calculation's conversion error stands.
+  // Where the input text of the last calculation's conversion error stands,
+  // or the first input that its failed step came from (FehlerHinweis).
   std::optional<TEingabeOrt> FehlerOrt() const { return S_.FehlerOrt; }
+  // The second line of the last calculation's error; empty when it ended well.
+  const std::string& FehlerHinweisText() const { return S_.FehlerHinweis; }
 
   // ---- Inputs as a record (line files, the sheet)
   TStrangEingaben Eingaben() const;
@@ -209,12 +216,20 @@ class TFormular {
   // Pastes a spreadsheet block into the shown input cells from cell
   // (Spalte, Zeile) to the right and down, columns 1..3, as one undoable
   // step; a decimal point becomes a comma. The text is checked whole first.
+  // A first row in which no cell is a number is a header and is left out
+  // (an empty one is no header). A block that reaches below the shown rows
+  // sets the number of lines to Zeile - 1 + its rows, at most 6, as the
+  // radio group would; rows beyond the sixth are dropped.
   TEinfuegen BlockEinfuegen(int Spalte, int Zeile, const std::string& Text);
-  // Takes back the last undoable step (a paste); false when there is none.
-  // A change of a data cell that is no such step forgets them all, so an
-  // undo never overwrites what was typed or loaded after the step.
+  // Takes back the last undoable step (a paste or a clearing); false when
+  // there is none. A change of a data cell that is no such step forgets them
+  // all, so an undo never overwrites what was typed or loaded after the step;
+  // a clearing is forgotten also at the next change of any input and at the
+  // next calculation.
   bool Rueckgaengig();
   bool KannRueckgaengig() const { return !S_.Schritte.empty(); }
+  // The last step is a clearing ("Löschen rückgängig" can act).
+  bool KannLoeschenRueckgaengig() const;
 
   // The key filter of StringGrid1 and the simultaneity field: "." becomes
   // ",", codes 65..122 ('A'..'z') are discarded (0), all else passes.
@@ -229,8 +244,13 @@ class TFormular {
   };
   // One undoable step, as a record of what it changed and what an undo puts
   // back; it knows nothing of the action that made it.
+  struct TStand;
   struct TSchritt {
     std::vector<TZellAenderung> Zellen;  // data cells of StringGrid1
+    // A clearing, and a paste that changed the number of lines, keep the
+    // whole form as it was before; the undo puts it back.
+    std::shared_ptr<const TStand> Vorher;
+    bool Loeschen = false;  // the step is a clearing
   };
 
   // The ten handlers.
@@ -261,6 +281,8 @@ class TFormular {
   template <class Handler>
   void Behandelt(Handler&& Schritt);
   void Geaendert();
+  // An input's text or choice changed: a clearing can no longer be undone.
+  void Eingegeben();
   void ErgebnisseVerworfen();
   void NachweisAktualisieren();
   TNachweisErgebnis NachweisEingabeFehler() const;
@@ -291,6 +313,7 @@ class TFormular {
     std::optional<TStrangEingaben> LetzteBerechnung;
     std::string LetzterFehler;
     std::vector<TSchritt> Schritte;  // the undoable steps, the last on top
+    std::string FehlerHinweis;
 
     TNachweisEingaben NachweisEingaben;
     std::string NachweisStromkreiseText = "1";
@@ -304,6 +327,7 @@ class TFormular {
   int Rechenlaeufe_ = 0;
   std::optional<TStrangEingaben> Gespeichert_;
   TNachweisEingaben GespeichertNachweis_;
+  std::string Hinweis_;  // the second line of the error being thrown, for Behandelt
   // Title and notes, and those last saved or opened.
   std::string Titel_, Notizen_;
   std::string GespeichertTitel_, GespeichertNotizen_;

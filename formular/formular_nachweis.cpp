@@ -60,45 +60,53 @@ TNachweisFeld TFormular::NachweisMeldungFeld() const {
 void TFormular::NachweisAnordnungWaehlen(int Anordnung) {
   if (!ImBereich(Anordnung, AnzahlAnordnungen)) return;
   S_.NachweisEingaben.Anordnung = Anordnung;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisStromkreiseEingeben(const std::string& Text) {
   S_.NachweisStromkreiseText = Text;
   if (const std::optional<int> Anzahl = StromkreiseAusText(Text)) S_.NachweisEingaben.Stromkreise = *Anzahl;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisSchutzorganWaehlen(int Schutzorgan) {
   if (!ImBereich(Schutzorgan, AnzahlSchutzorgane)) return;
   S_.NachweisEingaben.Schutzorgan = Schutzorgan;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisAbschaltzeitWaehlen(int Abschaltzeit) {
   if (!ImBereich(Abschaltzeit, AnzahlAbschaltzeiten)) return;
   S_.NachweisEingaben.Abschaltzeit = Abschaltzeit;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisZvEingeben(const std::string& Text) {
   S_.NachweisEingaben.ZvText = Text;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisSchutzleiterEingeben(const std::string& Text) {
   S_.NachweisEingaben.SchutzleiterText = Text;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisLeitertemperaturWaehlen(int Leitertemperatur) {
   if (!ImBereich(Leitertemperatur, AnzahlLeitertemperaturen)) return;
   S_.NachweisEingaben.Leitertemperatur = Leitertemperatur;
+  Eingegeben();
   NachweisAktualisieren();
 }
 
 void TFormular::NachweisIaEingeben(const std::string& Text) {
   S_.NachweisEingaben.IaText = Text;
+  Eingegeben();
   NachweisAktualisieren();
 }
 

@@ -11,7 +11,11 @@ struct TMeldung {
   std::string Fehler;  // the error's own message, e.g. "'x' ist kein gültiger Fließkommawert"
   std::string Text;    // as the error box shows it: Fehler with the closing full stop
   // Where the failing input text stands, for a calculation's conversion error.
+  // For a calculation's error that arose from inputs, the first of them.
   std::optional<TEingabeOrt> Ort;
+  // A calculation's error: the second line, which names the step, its inputs
+  // and what is wrong (FehlerHinweis); empty for every other error.
+  std::string Hinweis;
 };
 
 // The message box text of an error message: a full stop is appended when the

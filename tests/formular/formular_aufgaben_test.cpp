@@ -214,14 +214,19 @@ class Einfuegen : public ::testing::Test {
   }
 };
 
-TEST_F(Einfuegen, FillsTheShownCellsFromTheGivenOneAndDropsTheRest) {
+TEST_F(Einfuegen, FillsFromTheGivenCellGrowsTheLinesAndDropsTheRest) {
   const TEinfuegen e = form.BlockEinfuegen(2, 2, "1.5\t2\t3\n4;5\n6\t7\n8\t9\n");
   EXPECT_EQ(e.Fehler, "");
-  EXPECT_EQ(e.Uebernommen, 3);
-  EXPECT_EQ(e.Verworfen, 5);  // "3" beyond the columns, two rows beyond the shown rows
+  EXPECT_EQ(e.Uebernommen, 7);
+  EXPECT_EQ(e.Verworfen, 1);  // "3" beyond the columns
   EXPECT_EQ(zeile(1), "||");
   EXPECT_EQ(zeile(2), "|1,5|2");
   EXPECT_EQ(zeile(3), "|4;5|");  // tabs rule the block: "4;5" is one cell
+  EXPECT_EQ(zeile(5), "|8|9");
+  // Four rows from row 2 need five lines, chosen as the radio group would.
+  EXPECT_EQ(form.AnzahlLeitungenRadio(), 4);
+  EXPECT_EQ(form.Eingabezelle(0, 5), "5. Leitung");
+  EXPECT_EQ(e.ZeilenVorher, 3);
   EXPECT_TRUE(form.KannRueckgaengig());
 }
 
@@ -255,8 +260,11 @@ TEST_F(Einfuegen, AnyOtherChangeOfADataCellForgetsThePastes) {
   form.BlockEinfuegen(1, 1, "5");
   form.AnzahlLeitungenWaehlen(5);  // labels are no data cells
   EXPECT_TRUE(form.KannRueckgaengig());
-  form.AllesLoeschen1();
-  EXPECT_FALSE(form.KannRueckgaengig());
+  form.AllesLoeschen1();  // the clearing is a step of its own
+  EXPECT_TRUE(form.KannLoeschenRueckgaengig());
+  form.Rueckgaengig();
+  EXPECT_EQ(form.Eingabezelle(1, 1), "5");
+  EXPECT_FALSE(form.KannLoeschenRueckgaengig());
 }
 
 TEST(EinfuegenMeldung, NamesTheRefusalOrTheDroppedValues) {

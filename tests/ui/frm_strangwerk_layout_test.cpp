@@ -138,8 +138,8 @@ class FrmStrangwerkLayoutTest : public QObject {
                      ", &Bericht kopieren, &Ausgabetabelle kopieren, A&lles kopieren Ctrl+Shift+C",
                  "&Hilfe: &Verlegearten F1, Ü&ber Strangwerk",
              }));
-    // Undo is the input grid's key; the menu only shows it.
-    QCOMPARE(fixture.window().menus().Rueckgaengig->shortcutContext(), Qt::WidgetShortcut);
+    // Undo is the window's key; a text field keeps it for its own undo.
+    QCOMPARE(fixture.window().menus().Rueckgaengig->shortcutContext(), Qt::WindowShortcut);
   }
 
   // The status bar keeps an empty note at its right end for later notes.

@@ -92,18 +92,22 @@ class KopierenTest : public QObject {
     QCOMPARE(cellsOf(grid, 1, 1), (QStringList{"", "12,5", "1"}));
     QCOMPARE(cellsOf(grid, 2, 1), (QStringList{"", "8", "0,8"}));
     QCOMPARE(cellsOf(grid, 3, 1), (QStringList{"", "6;7", ""}));
-    QCOMPARE(grid->cell(1, 4), "versteckt");
+    // The fourth row chose four lines, as the radio group would.
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(cellsOf(grid, 4, 1), (QStringList{"versteckt", "5", "5"}));
     // The grid asks the form to paste at the current cell.
     QCOMPARE(pasted.size(), 1);
     QCOMPARE(pasted[0][0].toInt(), 2);
     QCOMPARE(pasted[0][1].toInt(), 1);
-    // "9" beyond the last column and the two values of the fourth row.
-    QCOMPARE(statusMessage(), "3 Werte passten nicht in die Tabelle und wurden verworfen.");
+    // "9" beyond the last column.
+    QCOMPARE(statusMessage(), "1 Wert passte nicht in die Tabelle und wurde verworfen.");
     QCOMPARE(undo(), "ja");
 
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     for (int row = 1; row <= 2; ++row) QCOMPARE(cellsOf(grid, row, 1), (QStringList{"", "", ""}));
     QCOMPARE(cellsOf(grid, 3, 1), (QStringList{"", "", "alt"}));
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->cell(1, 4), "versteckt");
     QCOMPARE(undo(), "nein");
     QVERIFY(fixture.errors().take().isEmpty());
   }

@@ -16,11 +16,18 @@ class RecordingReporter : public ErrorReporter {
   RecordingReporter& operator=(const RecordingReporter&) = delete;
 
   void report(const QString& message) override { messages_.append(message); }
+  void reportWithHint(const QString& message, const QString& hint) override {
+    messages_.append(message);
+    hints_.append(hint);
+  }
 
   // The messages recorded so far; they count as expected from now on.
   QStringList take() { return std::exchange(messages_, {}); }
+  // The second lines of the messages that had one.
+  QStringList takeHints() { return std::exchange(hints_, {}); }
 
  private:
   ErrorReporter* previous_;
   QStringList messages_;
+  QStringList hints_;
 };

@@ -3,6 +3,7 @@
 // results, tooltips, help and the focus ring, all driven by real key and
 // mouse events.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -217,6 +218,7 @@ class WindowGuideTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("hint");
     QTest::newRow("cell in row 4") << Action([](WindowFixture& f) {
       QTest::mouseClick(f.control<RadioGroup>("AnzahlLeitungenRadio")->button(5), Qt::LeftButton);
       auto* grid = f.control<StringGrid>("StringGrid1");
@@ -224,15 +226,31 @@ class WindowGuideTest : public QObject {
         for (int column = 1; column <= 3; ++column)
           grid->setCell(column, row, row == 4 && column == 2 ? "" : "1");
     }) << "'' ist kein gültiger Fließkommawert"
-                                   << "StringGrid1" << 2 << 4;
+                                   << "StringGrid1" << 2 << 4
+                                   << "Im Schritt „Eingaben lesen“ ist „Länge in m“ in Zeile 4 keine Zahl.";
     QTest::newRow("voltage") << Action([](WindowFixture& f) {
       f.control<QLineEdit>("Edit_U")->setText("23O");
     }) << "'23O' ist kein gültiger Fließkommawert"
-                             << "Edit_U" << 0 << 0;
+                             << "Edit_U" << 0 << 0
+                             << "Im Schritt „Eingaben lesen“ ist „Spannung“ keine Zahl.";
     QTest::newRow("loss text") << Action([](WindowFixture& f) {
       f.control<QLineEdit>("Edit_Verluste")->setText("3.0");
     }) << "'3.0' ist kein gültiger Fließkommawert"
-                               << "Edit_Verluste" << 0 << 0;
+                               << "Edit_Verluste" << 0 << 0
+                               << "Im Schritt „Eingaben lesen“ ist „Verluste“ keine Zahl.";
+    // The calculation's own errors point at the inputs they came from.
+    QTest::newRow("voltage 0")
+        << Action([](WindowFixture& f) { f.control<QLineEdit>("Edit_U")->setText("0"); })
+        << "Fließkommadivision durch Null"
+        << "Edit_U" << 0 << 0
+        << "Im Schritt „Querschnitt aus dem Spannungsfall“ wird durch 0 geteilt: „Spannung“ "
+           "ist 0, also auch der zulässige Spannungsfall.";
+    QTest::newRow("cos phi 1,5")
+        << Action([](WindowFixture& f) { f.control<StringGrid>("StringGrid1")->setCell(3, 2, "1,5"); })
+        << "Fehler bei Fließkommaoperation"
+        << "StringGrid1" << 3 << 2
+        << "Im Schritt „Blindstrom der Leitung 2“ ist die Wurzel aus 1 − cos² φ ungültig: "
+           "„cosPhi“ in Zeile 2 liegt nicht zwischen −1 und 1.";
   }
 
   // Started by F9 on page "Bild", so the page must come back too.
@@ -242,15 +260,18 @@ class WindowGuideTest : public QObject {
     QFETCH(QString, control);
     QFETCH(int, column);
     QFETCH(int, row);
+    QFETCH(QString, hint);
     QTest::mouseClick(fixture.control<QPushButton>("Aufgabe_2"), Qt::LeftButton);
     spoil(fixture);
     fixture.errors().take();  // the loss text's own handler reports "3.0" once
+    fixture.errors().takeHints();
     auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
     notebook->setCurrentIndex(0);
     notebook->tabBar()->setFocus();
 
     pressKey(Qt::Key_F9);
     QCOMPARE(fixture.errors().take(), QStringList{message});
+    QCOMPARE(fixture.errors().takeHints(), QStringList{hint});
     QCOMPARE(notebook->currentIndex(), 1);
     QCOMPARE(focusOwner(), control);
     if (auto* grid = fixture.control<StringGrid>(qPrintable(control))) {
@@ -268,6 +289,52 @@ class WindowGuideTest : public QObject {
       QVERIFY(edit->hasSelectedText());
       QCOMPARE(edit->selectedText(), edit->text());
     }
+  }
+
+  void clearingIsUndoneInOneStep_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("byKey");
+    for (const char* button : {"AllesLoeschen1", "AllesLoeschen2"}) {
+      QTest::addRow("%s menu", button) << QString(button) << false;
+      QTest::addRow("%s Ctrl+Z", button) << QString(button) << true;
+    }
+  }
+
+  // "Bearbeiten" → "Rückgängig" or Ctrl+Z outside a text field.
+  void clearingIsUndoneInOneStep() {
+    QFETCH(QString, button);
+    QFETCH(bool, byKey);
+    QTest::mouseClick(fixture.control<QPushButton>("Aufgabe_2"), Qt::LeftButton);
+    auto* grid = fixture.control<StringGrid>("StringGrid1");
+    auto* report = fixture.control<QListWidget>("ListBox1");
+    const QStringList cells = cellsOf(grid, 1, 1), lines = linesOf(report);
+    QAction* undo = fixture.window().menus().Rueckgaengig;
+    auto* clear = fixture.control<QPushButton>(qPrintable(button));
+    clear->window()->activateWindow();
+    if (auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1"))
+      for (int page = 0; page < notebook->count(); ++page)
+        if (notebook->widget(page)->isAncestorOf(clear)) notebook->setCurrentIndex(page);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(cellsOf(grid, 1, 1), (QStringList{"", "", ""}));
+    QVERIFY(linesOf(report).isEmpty());
+    QVERIFY(undo->isEnabled());
+
+    // A text field keeps Ctrl+Z for itself.
+    auto* voltage = fixture.control<QLineEdit>("Edit_U");
+    voltage->setFocus();
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cellsOf(grid, 1, 1), (QStringList{"", "", ""}));
+
+    if (byKey) {
+      clear->setFocus();
+      pressKey(Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      undo->trigger();
+    }
+    QCOMPARE(cellsOf(grid, 1, 1), cells);
+    QCOMPARE(linesOf(report), lines);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(fixture.errors().take().isEmpty());
   }
 
   void staleResultsAreMarked_data() {

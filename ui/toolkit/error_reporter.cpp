@@ -20,8 +20,11 @@ ErrorReporter* ErrorReporter::install(ErrorReporter* reporter) {
   return std::exchange(installedReporter, reporter);
 }
 
-void MessageBoxReporter::report(const QString& message) {
+void MessageBoxReporter::report(const QString& message) { reportWithHint(message, {}); }
+
+void MessageBoxReporter::reportWithHint(const QString& message, const QString& hint) {
   QMessageBox box(QMessageBox::Critical, ApplicationName, errorBoxText(message), QMessageBox::Ok,
                   QApplication::activeWindow());
+  if (!hint.isEmpty()) box.setInformativeText(hint);
   box.exec();
 }

@@ -15,6 +15,12 @@ class ErrorReporter {
  public:
   virtual ~ErrorReporter() = default;
   virtual void report(const QString& message) = 0;
+  // A calculation's error with its second line, which names the inputs it
+  // came from; a reporter that has no place for it shows the message alone.
+  virtual void reportWithHint(const QString& message, const QString& hint) {
+    (void)hint;
+    report(message);
+  }
 
   // The reporter that handlers use: the installed one, otherwise the box.
   static ErrorReporter& current();
@@ -28,6 +34,8 @@ class ErrorReporter {
 class MessageBoxReporter : public ErrorReporter {
  public:
   void report(const QString& message) override;
+  // The hint as the box's informative text, under the message.
+  void reportWithHint(const QString& message, const QString& hint) override;
 };
 
 // Runs one handler; an exception that ends it stops here, at the handler's

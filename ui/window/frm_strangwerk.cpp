@@ -40,7 +40,11 @@ class FensterMeldungen : public TMeldungen {
   explicit FensterMeldungen(std::function<void()> VorDerBox) : VorDerBox_(std::move(VorDerBox)) {}
   void Melden(const TMeldung& Meldung) override {
     if (VorDerBox_) VorDerBox_();
-    ErrorReporter::current().report(QString::fromStdString(Meldung.Fehler));
+    const QString Fehler = QString::fromStdString(Meldung.Fehler);
+    if (Meldung.Hinweis.empty())
+      ErrorReporter::current().report(Fehler);
+    else
+      ErrorReporter::current().reportWithHint(Fehler, QString::fromStdString(Meldung.Hinweis));
   }
 
  private:

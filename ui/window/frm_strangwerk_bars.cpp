@@ -69,11 +69,12 @@ void TFrm_Strangwerk::wireMenus() {
     handeln([this] { TitelNotizenBearbeiten(this, *Formular); });
   });
 
-  // Block pastes into the input grid and their undo are the form's steps.
-  // Ctrl+Z is the grid's own key; the menu shows it without taking it from
-  // the other controls. The menu entry follows the form (anzeigen).
+  // Block pastes, the clearing buttons and their undo are the form's steps.
+  // Ctrl+Z works anywhere in the window except in a text field, which claims
+  // the key for its own undo. The menu entry follows the form (anzeigen).
   Menus.Rueckgaengig->setShortcut(QKeySequence::Undo);
-  Menus.Rueckgaengig->setShortcutContext(Qt::WidgetShortcut);
+  Menus.Rueckgaengig->setShortcutContext(Qt::WindowShortcut);
+  addAction(Menus.Rueckgaengig);
   auto zuruecknehmen = [this] { handeln([this] { Formular->Rueckgaengig(); }); };
   connect(Menus.Rueckgaengig, &QAction::triggered, this, zuruecknehmen);
   connect(StringGrid1, &StringGrid::undoRequested, this, zuruecknehmen);

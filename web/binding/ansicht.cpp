@@ -80,6 +80,7 @@ val Ansicht(const TFormular& F) {
   A.set("bericht", Texte(F.Bericht()));
   A.set("veraltet", F.Veraltet());
   A.set("kannRueckgaengig", F.KannRueckgaengig());
+  A.set("kannLoeschenRueckgaengig", F.KannLoeschenRueckgaengig());
   A.set("rechenlaeufe", F.Rechenlaeufe());
   A.set("fehlerOrt", Ort(F.FehlerOrt()));
   A.set("rechenwegSchritte", static_cast<int>(F.Rechenweg().size()));
@@ -100,6 +101,7 @@ val Meldungen(const std::vector<TMeldung>& Liste) {
     val Objekt = val::object();
     Objekt.set("text", M.Text);
     Objekt.set("ort", Ort(M.Ort));
+    Objekt.set("hinweis", M.Hinweis);
     Feld.call<void>("push", Objekt);
   }
   return Feld;

@@ -37,7 +37,9 @@ function zelleBinden(modell: Modell, spalte: number, zeile: number): void {
   feld.addEventListener("keydown", (e) => {
     const ctrl = e.ctrlKey || e.metaKey;
     if (!ctrl || e.shiftKey || e.altKey || e.key.toLowerCase() !== "z") return;
-    if (!modell.ansicht().kannRueckgaengig) return;
+    // A clearing's undo is the page's key, outside the text fields.
+    const a = modell.ansicht();
+    if (!a.kannRueckgaengig || a.kannLoeschenRueckgaengig) return;
     e.preventDefault();
     einfuegenRueckgaengig(modell);
   });
@@ -56,5 +58,5 @@ export function eingabetabelleZeichnen(a: Ansicht): void {
     for (const spalte of Spalten) wertSetzen(zelle(spalte, zeile), a.eingabe[zeile]?.[spalte] ?? "");
   }
   zeilenZeigen(tabelle, a.eingabezeilen);
-  rueckgaengig.disabled = !a.kannRueckgaengig;
+  rueckgaengig.disabled = !a.kannRueckgaengig || a.kannLoeschenRueckgaengig;
 }

@@ -1,12 +1,14 @@
 // The messages of an action in the modal dialog, one after another in the
 // order the form raised them, with the text exactly as the desktop's box
-// shows it. A calculation's conversion error then puts the focus on the
-// failing field with its text selected.
+// shows it and, for a calculation's error, a second line that names its
+// inputs. The focus then goes to the first of those inputs with its text
+// selected.
 import { element, knopf } from "./elemente.js";
 import type { EingabeOrt, Meldung } from "./strangwerk.js";
 
 const dialog = element("Meldung", HTMLDialogElement);
 const text = element("Meldung-Text", HTMLElement);
+const hinweis = element("Meldung-Hinweis", HTMLElement);
 const ok = knopf("Meldung-OK");
 
 const warteschlange: Meldung[] = [];
@@ -47,6 +49,8 @@ function naechste(): void {
   if (m === undefined) return;
   if (m.ort !== null) fehlerOrt = m.ort;
   text.textContent = m.text;
+  hinweis.textContent = m.hinweis ?? "";
+  hinweis.hidden = hinweis.textContent === "";
   if (!dialog.open) {
     merken();
     dialog.showModal();

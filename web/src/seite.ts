@@ -12,6 +12,7 @@ import { knoepfeBinden } from "./knoepfe.js";
 import { kopierenBinden } from "./kopieren.js";
 import { kurzBinden } from "./kurz.js";
 import { linkBinden } from "./link.js";
+import { loeschenBinden } from "./loeschen.js"; // Unterwegs: undo of clearing
 import { meldungenBinden, meldungenZeigen } from "./meldungen.js";
 import { Modell } from "./modell.js";
 import { nachweisBinden, nachweisZeichnen } from "./nachweis.js";
@@ -53,6 +54,7 @@ async function starten(): Promise<void> {
   knoepfeBinden(modell);
   blattBinden(modell);
   kopierenBinden(modell);
+  loeschenBinden(modell); // Unterwegs: undo of clearing
   nachweisBinden(modell);
   dateiBinden(modell);
   uebungBinden(modell);

@@ -13,6 +13,8 @@ export interface EingabeOrt {
 export interface Meldung {
   text: string; // exactly as the desktop's box shows it
   ort: EingabeOrt | null;
+  // [Unterwegs: Meldung-Hinweis] a calculation's error: the step, its inputs and what is wrong; else ""
+  hinweis?: string;
 }
 
 export interface RechenwegPunkt {
@@ -70,6 +72,7 @@ export interface Ansicht {
   bericht: string[];
   veraltet: boolean;
   kannRueckgaengig: boolean;
+  kannLoeschenRueckgaengig: boolean; // [Unterwegs: Loeschen-Rueckgaengig] the last step is a clearing
   rechenlaeufe: number;
   fehlerOrt: EingabeOrt | null;
   rechenwegSchritte: number; // steps of the worked solution, 0 after clearing
@@ -225,7 +228,7 @@ export interface Strangwerk {
   aufgabe(nummer: number): void;
   neu(): void;
   blockEinfuegen(spalte: number, zeile: number, text: string): Einfuegen;
-  rueckgaengig(): boolean; // takes back the last undoable step (a paste)
+  rueckgaengig(): boolean; // takes back the last undoable step (a paste or a clearing)
   eingaben(): StrangEingaben; // what the form holds, as a line file keeps it
   eingabenOeffnen(eingaben: StrangEingaben): void; // opens and calculates them; they count as saved
   eingabenUebernehmen(eingaben: StrangEingaben): void; // opens and calculates them; they belong to no file

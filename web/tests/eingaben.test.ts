@@ -337,15 +337,19 @@ test.describe("block paste and its undo", () => {
     await expect(seite.locator("#Einfuegen-Rueckgaengig")).toBeDisabled();
   });
 
-  test("values beyond the shown rows are dropped and counted", async ({ seite }) => {
+  test("a block below the shown rows grows the table; values beyond the columns are dropped", async ({ seite }) => {
     await einfuegen(seite, "StringGrid1-2-3", "1\t2\t3\n4\t5\t6\n");
     await expect(zelle(seite, 2, 3)).toHaveValue("1");
     await expect(zelle(seite, 3, 3)).toHaveValue("2");
+    await expect(zelle(seite, 3, 4)).toHaveValue("5");
+    await expect(seite.locator("#AnzahlLeitungenRadio-3")).toBeChecked();
     await expect(seite.locator("#Einfuegen-Status")).toHaveText(
-      "4 Werte passten nicht in die Tabelle und wurden verworfen.",
+      "2 Werte passten nicht in die Tabelle und wurden verworfen.",
     );
     await seite.locator("#Einfuegen-Rueckgaengig").click();
     await expect(zelle(seite, 2, 3)).toHaveValue("");
+    await expect(seite.locator("#AnzahlLeitungenRadio-2")).toBeChecked();
+    expect(await verborgeneZeilen(seite, "StringGrid1")).toEqual([4, 5, 6]);
   });
 
   test("a broken block is refused whole with a German reason", async ({ seite }) => {
