@@ -1,9 +1,9 @@
 # Precompiled headers: the window's sources spend most of their compile time
-# parsing Qt's headers, the same ones in every file. They are parsed once for
-# the window's library (the program and the figures use those too) and once
-# for all of the window's tests. A source still includes what it uses, and
-# GCC reads the headers themselves where a precompiled one does not fit the
-# command line. em++ builds without them.
+# parsing Qt's headers, the same ones in every file, and the core's tests
+# GoogleTest's. Qt's are parsed once for the window's library (the program
+# and the figures use those too) and once for all of the window's tests;
+# GoogleTest's once per test program of the core. A source still includes
+# what it uses. em++ builds without them.
 
 # The Qt headers three or more of the window's sources include.
 set(STRANGWERK_QT_PCH
@@ -17,6 +17,9 @@ set(STRANGWERK_QT_PCH
 set(STRANGWERK_QT_TEST_PCH ${STRANGWERK_QT_PCH}
   <QClipboard> <QFile> <QInputMethodEvent> <QRadioButton> <QScrollBar> <QSignalSpy> <QStandardPaths>
   <QStatusBar> <QTabBar> <QTemporaryDir> <QTest> <QTimer>)
+
+# GoogleTest and the standard headers of the core's tests.
+set(STRANGWERK_GTEST_PCH <gtest/gtest.h> <array> <cstdint> <optional> <string> <string_view> <vector>)
 
 if(EMSCRIPTEN)
   set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
