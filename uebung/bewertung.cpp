@@ -8,6 +8,7 @@
 #include "uebung/fehlerbilder.h"
 #include "uebung/nachrechnen.h"
 #include "uebung/nachweis_nachrechnen.h"
+#include "uebung/nachweis_schritt.h"
 #include "uebung/vergleich.h"
 
 namespace {
@@ -171,6 +172,9 @@ TFragenBewertung FrageBewerten(const TUebungsAufgabe& Aufgabe, std::size_t i, TB
   if (const TRechenSchritt* S = FragenSchritt(Aufgabe, F)) {
     B.HatSchritt = true;
     B.Schritt = SchrittText(*S);
+  } else if (const std::optional<TSchrittText> N = NachweisFragenSchritt(Aufgabe, F)) {
+    B.HatSchritt = true;
+    B.Schritt = *N;
   }
   return B;
 }

@@ -1,6 +1,7 @@
 #include "uebung/bewertung_text.h"
 
 #include "formular/rechenweg_anzeige.h"
+#include "formular/rechenweg_nachweis.h"
 
 std::string UrteilWort(TUrteil Urteil) {
   switch (Urteil) {
@@ -66,8 +67,13 @@ std::string ZusammenfassungsText(const TZusammenfassung* Z, bool LoesungGezeigt)
 }
 
 std::vector<TAufgabenRechenwegGruppe> AufgabenRechenweg(const TUebungsAufgabe& Aufgabe) {
+  const TLoesung& L = Aufgabe.Loesung;
+  std::vector<TRechenwegGruppe> Teile = RechenwegAnzeige(L.Schritte).Gruppen;
+  // A task with a Nachweis: its part after the others, as the calculator shows it.
+  if (L.Grundlage && L.Nachweis)
+    Teile.push_back(RechenwegNachweis(*L.Grundlage, L.NachweisEingaben, *L.Nachweis));
   std::vector<TAufgabenRechenwegGruppe> Gruppen;
-  for (const TRechenwegGruppe& G : RechenwegAnzeige(Aufgabe.Loesung.Schritte).Gruppen) {
+  for (const TRechenwegGruppe& G : Teile) {
     TAufgabenRechenwegGruppe Gruppe{G.Titel, {}};
     for (const TRechenwegZeile& Z : G.Zeilen) {
       std::string Zeile = Z.Was + ": ";

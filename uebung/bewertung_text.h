@@ -30,7 +30,8 @@ std::vector<std::string> LoesungsTexte(const TUebungsAufgabe& Aufgabe);
 std::string ZusammenfassungsText(const TZusammenfassung* Zusammenfassung, bool LoesungGezeigt);
 
 // The task's own worked solution, group by group, each step in one line as
-// the calculator's page words it.
+// the calculator's page words it; a task with a Nachweis ends with its part
+// "Nachweis".
 struct TAufgabenRechenwegGruppe {
   std::string Titel;
   std::vector<std::string> Zeilen;

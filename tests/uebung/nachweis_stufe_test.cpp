@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "nachweis/zeilen.h"
 #include "uebung/aufgabe.h"
 #include "uebung/bewertung.h"
+#include "uebung/bewertung_text.h"
 #include "uebung/generator.h"
 #include "uebung/nachweis_nachrechnen.h"
 #include "uebung/rundung.h"
@@ -379,3 +381,73 @@ TEST(NachweisLevel, AMistakeThatGivesTheRightValueIsNeverNamed) {
 }
 
 }  // namespace
+
+// The number as a number of its own, not as digits of "1,45".
+bool HasNumber(const std::string& Text, const std::string& Number) {
+  const auto Part = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
+  for (std::size_t At = Text.find(Number); At != std::string::npos; At = Text.find(Number, At + 1)) {
+    const std::size_t End = At + Number.size();
+    if ((At == 0 || !Part(Text[At - 1])) && (End >= Text.size() || !Part(Text[End]))) return true;
+  }
+  return false;
+}
+
+// A wrong answer to each question of the Nachweis gets its step's formula in
+// symbols and the step's name in the part "Nachweis", never a number of the
+// task; „Lösung zeigen“ then gives the value and the step with its numbers,
+// and the task's own worked solution ends with the part "Nachweis".
+TEST(NachweisLevel, HintsNameTheStepAndGiveNoValueAway) {
+  const std::map<std::string, std::pair<std::string, std::string>> Fixed = {
+      {frage::Haeufungsfaktor, {"f_H", "Häufungsfaktor"}},
+      {frage::Iz, {"Iz = (Ir · f_T) · f_H", "Belastbarkeit bei Umgebungstemperatur und Häufung"}},
+      {frage::Ueberlastschutz, {"Ib ≤ In ≤ Iz und I2 ≤ 1,45 · Iz", "Überlastschutz"}},
+      {frage::Leitungslaenge, {"L = Σ l", "Leitungslänge"}},
+      {frage::RSchleife,
+       {"R_Schleife = (c · L) · (1 / (56 · A) + 1 / (56 · A_PE))", "Widerstand der Fehlerschleife"}},
+      {frage::Zs, {"Zs = Zv + R_Schleife", "Schleifenimpedanz am Ende der Leitung"}},
+      {frage::Ik, {"Ik = U0 / Zs", "Kurzschlussstrom am Ende der Leitung"}},
+      {frage::Ia, {"Ia", "Abschaltstrom aus den Daten"}},
+      {frage::Abschaltbedingung, {"Ik ≥ Ia oder Zs = 0", "Abschaltbedingung"}},
+      {frage::Erfuellt, {"jede gemachte Prüfung erfüllt, keine nicht tabelliert", "Nachweis"}},
+  };
+  std::set<std::string> Seen;
+  for (int n = 0; n < 300; ++n) {
+    const TUebungsAufgabe A = UebungsAufgabe(TStufe::Nachweis, Number(n));
+    std::vector<std::string> Wrong;
+    for (const TFrage& F : A.Fragen)
+      Wrong.push_back(F.Rundung == TRundung::JaNein ? (F.Wert != 0 ? "nein" : "ja") : "98765");
+    const TBewertung B = Bewerten(A, Wrong);
+    const std::vector<std::string> Loesungen = LoesungsTexte(A);
+    for (std::size_t i = 0; i < A.Fragen.size(); ++i) {
+      const TFrage& F = A.Fragen[i];
+      if (!F.AusNachweis) continue;
+      const std::string Text = BewertungsText(B.Fragen[i]);
+      ASSERT_TRUE(B.Fragen[i].HatSchritt) << F.Schluessel;
+      const std::size_t From = Text.find("Hinweis: "), To = Text.find("“.");
+      ASSERT_NE(From, std::string::npos) << Text;
+      ASSERT_NE(To, std::string::npos) << Text;
+      const std::string Hint = Text.substr(From, To - From);
+      Seen.insert(F.Schluessel);
+      if (const auto It = Fixed.find(F.Schluessel); It != Fixed.end()) {
+        EXPECT_EQ(Hint, "Hinweis: " + It->second.first + " – im Rechenweg der Schritt „" + It->second.second)
+            << Text;
+      } else {
+        // The recommendations: the row "Empfehlung", or the choice with its condition.
+        std::string Rest = Hint;
+        for (const std::string Bound : {"70 mm²", "1,9 · ", "1,45 · "})
+          if (const std::size_t At = Rest.find(Bound); At != std::string::npos) Rest.erase(At, Bound.size());
+        EXPECT_EQ(Rest.find_first_of("0123456789"), std::string::npos) << Text;
+        EXPECT_NE(Hint.find("„Empf"), std::string::npos) << Text;
+      }
+      if (F.Rundung != TRundung::JaNein) {
+        EXPECT_FALSE(HasNumber(Hint, GerundeteLoesung(F))) << Text;
+      }
+      EXPECT_NE(Loesungen[i].find(SchrittEinzeilig(B.Fragen[i].Schritt)), std::string::npos) << Loesungen[i];
+      EXPECT_NE(Loesungen[i].find(B.Fragen[i].Schritt.Ergebnis), std::string::npos) << Loesungen[i];
+    }
+    const std::vector<TAufgabenRechenwegGruppe> Weg = AufgabenRechenweg(A);
+    ASSERT_FALSE(Weg.empty());
+    EXPECT_EQ(Weg.back().Titel, "Nachweis");
+  }
+  EXPECT_EQ(Seen.size(), Fixed.size() + 2);
+}

@@ -198,6 +198,32 @@ class UebungsSeiteTest : public QObject {
     QVERIFY(!fixture.window().rechenweg().empty());
   }
 
+  // A task of the level "Nachweis" sets the page "Nachweis" as the task gives it.
+  void uebernehmenSetsTheNachweisInputs() {
+    auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
+    notebook->setCurrentIndex(UebungsSeiteIndex);
+    fixture.control<QComboBox>("Uebung_Stufe")->setCurrentIndex(3);
+    fixture.control<QSpinBox>("Uebung_Nummer")->setValue(7);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    const TUebungsAufgabe Aufgabe = UebungsAufgabe(TStufe::Nachweis, 7);
+    QVERIFY(Aufgabe.Eingaben.Nachweis.has_value());
+    const TUebungsNachweis& N = *Aufgabe.Eingaben.Nachweis;
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Uebernehmen"), Qt::LeftButton);
+    QCOMPARE(fixture.window().eingaben(), StrangEingaben(Aufgabe.Eingaben));
+    notebook->setCurrentIndex(4);
+    QCOMPARE(fixture.control<QLineEdit>("Nachweis_Zv")->text(), QString::fromStdString(ZvText(N)));
+    QCOMPARE(fixture.control<QLineEdit>("Nachweis_Stromkreise")->text(), QString::number(N.Stromkreise));
+    QCOMPARE(fixture.control<QComboBox>("Nachweis_Anordnung")->currentIndex(), N.Anordnung);
+    QCOMPARE(fixture.control<QComboBox>("Nachweis_Schutzorgan")->currentIndex(), N.Schutzorgan);
+    // A task of another level leaves the defaults again.
+    notebook->setCurrentIndex(UebungsSeiteIndex);
+    fixture.control<QComboBox>("Uebung_Stufe")->setCurrentIndex(0);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Laden"), Qt::LeftButton);
+    QTest::mouseClick(fixture.control<QPushButton>("Uebung_Uebernehmen"), Qt::LeftButton);
+    notebook->setCurrentIndex(4);
+    QCOMPARE(fixture.control<QLineEdit>("Nachweis_Zv")->text(), QString());
+  }
+
  private:
   WindowFixture fixture;
 };

@@ -102,9 +102,9 @@ bool FileHandling::oeffnen() {
 
 bool FileHandling::oeffnenDatei(const QString& Pfad) { return verlustErlaubt() && laden(Pfad); }
 
-bool FileHandling::eingabenUebernehmen(const TStrangEingaben& Eingaben) {
+bool FileHandling::eingabenUebernehmen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis) {
   if (!verlustErlaubt()) return false;
-  Fenster_.eingabenOeffnen(Eingaben);
+  Fenster_.eingabenOeffnen(Eingaben, Nachweis);
   Pfad_.clear();
   Fenster_.formular().GespeichertSetzen(std::nullopt);
   titelSetzen();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/strang_eingaben.h"
+#include "nachweis/eingaben.h"
 
 class QMenu;
 class TFrm_Strangwerk;
@@ -29,7 +30,7 @@ class FileHandling : public QObject {
   bool oeffnenDatei(const QString& Pfad);
   // Opens inputs that come from no file (an exercise's), as "Neu" and then
   // typing them would; asks first as "Öffnen…" does.
-  bool eingabenUebernehmen(const TStrangEingaben& Eingaben);
+  bool eingabenUebernehmen(const TStrangEingaben& Eingaben, const TNachweisEingaben& Nachweis = {});
   bool speichern();
   bool speichernUnter();  // with the file dialog
   bool speichernNach(const QString& Pfad);

@@ -217,7 +217,9 @@ void UebungsSeite::Uebung_LoesungZeigenClick() {
 
 void UebungsSeite::Uebung_UebernehmenClick() {
   // Through the file handling, so changed inputs of an open file are asked about.
-  Fenster_.fileHandling().eingabenUebernehmen(StrangEingaben(Aufgabe_.Eingaben));
+  // A task of the level "Nachweis" sets the Nachweis's inputs too; any other the defaults.
+  Fenster_.fileHandling().eingabenUebernehmen(StrangEingaben(Aufgabe_.Eingaben),
+                                              NachweisEingaben(Aufgabe_.Eingaben));
 }
 
 void UebungsSeite::aufgabeZeigen() {

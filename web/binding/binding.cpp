@@ -75,10 +75,10 @@ class Strangwerk {
     Formular_.TitelNotizenSetzen(TitelAusWert(Wert), NotizenAusWert(Wert));
     Formular_.GespeichertSetzen(Formular_.Eingaben());
   }
-  // A task's inputs from the exercises: opened and calculated as a file's
-  // are, but belonging to no file.
+  // A task's inputs from the exercises, with its Nachweis inputs: opened and
+  // calculated as a file's are, but belonging to no file.
   void eingabenUebernehmen(const emscripten::val& Wert) {
-    Formular_.EingabenOeffnen(EingabenAusWert(Wert));
+    Formular_.EingabenOeffnen(EingabenAusWert(Wert), NachweisAusWert(Wert));
     Formular_.GespeichertSetzen(std::nullopt);
   }
   void gespeichert() { Formular_.GespeichertSetzen(Formular_.Eingaben()); }

@@ -55,7 +55,8 @@ val Aufgabe(const TUebungsAufgabe& A) {
   Objekt.set("text", A.Text);
   Objekt.set("bild", LeitungsbildObjekt(A.Bild));
   Objekt.set("fragen", Fragen);
-  Objekt.set("eingaben", EingabenWert(StrangEingaben(A.Eingaben)));
+  // With the task's Nachweis inputs, for the level "Nachweis" set in the calculator too.
+  Objekt.set("eingaben", EingabenWert(StrangEingaben(A.Eingaben), NachweisEingaben(A.Eingaben)));
   return Objekt;
 }
 

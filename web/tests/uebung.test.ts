@@ -239,6 +239,31 @@ test('"In den Rechner übernehmen" opens the inputs --als-datei writes, calculat
   }
 });
 
+test('"In den Rechner übernehmen" of a task of the level "Nachweis" sets the Nachweis inputs too', async ({
+  seite,
+}) => {
+  const ordner = mkdtempSync(path.join(os.tmpdir(), "strangwerk-uebung-"));
+  try {
+    const datei = path.join(ordner, "aufgabe.strang");
+    strangwerk("--uebung", "nachweis:7", "--als-datei", datei);
+    const nachweis = (JSON.parse(readFileSync(datei, "utf8")) as { nachweis: Record<string, unknown> }).nachweis;
+    await geladen(seite, "nachweis", 7);
+    await seite.locator("#Uebung-Uebernehmen").click();
+    await expect(seite.locator("#Nachweis-Anordnung")).toHaveValue(String(nachweis["anordnung"]));
+    await expect(seite.locator("#Nachweis-Stromkreise")).toHaveValue(String(nachweis["stromkreise"]));
+    await expect(seite.locator("#Nachweis-Schutzorgan")).toHaveValue(String(nachweis["schutzorgan"]));
+    await expect(seite.locator("#Nachweis-Zv")).toHaveValue(String(nachweis["zv"]));
+    expect(String(nachweis["zv"])).not.toBe("");
+    // Saved as the page saves it, the form is the file --als-datei writes, Nachweis and all.
+    const laden = seite.waitForEvent("download");
+    await seite.locator("#Datei-Speichern").click();
+    const download = await laden;
+    expect(readFileSync(await download.path(), "utf8")).toBe(readFileSync(datei, "utf8"));
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
 test("the task sheet and the solution sheet print the range with the command line's texts", async ({ seite }) => {
   await seite.evaluate(() => (window.print = () => undefined));
   const gedruckt = async (): Promise<string> => {
