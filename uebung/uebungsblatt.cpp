@@ -5,6 +5,7 @@
 #include "calc/rechenweg_text.h"
 #include "uebung/aufgabe.h"
 #include "uebung/bewertung_text.h"
+#include "uebung/nachweis_schritt.h"
 #include "uebung/ziffern.h"
 
 namespace {
@@ -19,14 +20,21 @@ std::string LastenText(const TUebungsAufgabe& A) {
   return Text;
 }
 
+// The step that leads to the answer: the calculation's own, or for the
+// Nachweis's questions the Nachweis's row.
+std::string LoesungsSchritt(const TUebungsAufgabe& A, const TFrage& F) {
+  if (const TRechenSchritt* Schritt = FragenSchritt(A, F)) return SchrittEinzeilig(SchrittText(*Schritt));
+  if (const std::optional<TSchrittText> Schritt = NachweisFragenSchritt(A, F))
+    return SchrittEinzeilig(*Schritt);
+  return "";
+}
+
 TBlattAufgabe BlattAufgabe(const TUebungsAufgabe& A, bool Loesungen) {
   TBlattAufgabe B;
   B.Titel = A.Titel;
   if (Loesungen) {
     for (const TFrage& F : A.Fragen) {
-      const TRechenSchritt* Schritt = FragenSchritt(A, F);
-      B.Loesungen.push_back(
-          {GerundeteLoesung(F) + " " + F.Einheit, Schritt ? SchrittEinzeilig(SchrittText(*Schritt)) : ""});
+      B.Loesungen.push_back({GerundeteLoesung(F) + " " + F.Einheit, LoesungsSchritt(A, F)});
     }
     return B;
   }

@@ -20,6 +20,7 @@
 #include "uebung/generator.h"
 #include "uebung/nachweis_nachrechnen.h"
 #include "uebung/rundung.h"
+#include "uebung/uebungsblatt.h"
 #include "zahlen/zahltext.h"
 
 namespace {
@@ -450,4 +451,16 @@ TEST(NachweisLevel, HintsNameTheStepAndGiveNoValueAway) {
     EXPECT_EQ(Weg.back().Titel, "Nachweis");
   }
   EXPECT_EQ(Seen.size(), Fixed.size() + 2);
+}
+
+// The solution sheet carries the step behind every answer, the Nachweis's
+// questions included.
+TEST(NachweisStufe, TheSolutionSheetShowsEveryAnswersStep) {
+  const TUebungsblattInhalt Inhalt = BlattInhalt({TStufe::Nachweis, 1, 5, true});
+  ASSERT_EQ(Inhalt.Aufgaben.size(), 5u);
+  for (const TBlattAufgabe& Aufgabe : Inhalt.Aufgaben) {
+    ASSERT_FALSE(Aufgabe.Loesungen.empty());
+    for (const TBlattLoesung& Loesung : Aufgabe.Loesungen)
+      EXPECT_FALSE(Loesung.Schritt.empty()) << Aufgabe.Titel << ": " << Loesung.Wert;
+  }
 }
