@@ -281,7 +281,7 @@ test("the task sheet and the solution sheet print the range with the command lin
   await seite.locator("#Uebung-Anzahl").fill("3");
   await seite.locator("#Uebung-Aufgabenblatt").click();
   // The exercise module may still be loading when the button is clicked.
-  await expect(seite.locator("#Uebungsblatt h1")).toHaveText("Aufgabenblatt Übung 17–19");
+  await expect(seite.locator("#Uebungsblatt h1")).toHaveText("Aufgabenblatt Übung 17–19", { timeout: 30_000 });
   let text = await gedruckt();
   expect(text.startsWith("Aufgabenblatt Übung 17–19")).toBe(true);
   for (const nummer of [17, 18, 19]) {

@@ -33,7 +33,9 @@ async function blatt(seite: Page, knopf: string, stufe: string, nummer: number, 
   await seite.locator("#Uebung-Nummer").fill(String(nummer));
   await seite.locator("#Uebung-Anzahl").fill(String(anzahl));
   await seite.locator(knopf).click();
-  await expect(seite.locator("#Uebungsblatt .blattaufgabe")).toHaveCount(anzahl);
+  // The exercise module may still be loading when the button is clicked; on
+  // a machine of two busy cores that takes longer than an assertion's 5 s.
+  await expect(seite.locator("#Uebungsblatt .blattaufgabe")).toHaveCount(anzahl, { timeout: 30_000 });
 }
 
 // Each task's first words and its last question's, as the sheet holds them.
